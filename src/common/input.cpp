@@ -1,0 +1,50 @@
+#include "input.h"
+
+#include <algorithm>
+
+void InputFocus::focus(Control& c) {
+    if (!c.takesFocus() || focused_ == &c) return;
+    Control* old = focused_;
+    focused_ = &c;
+    if (old && old->LostFocus) old->LostFocus();
+}
+
+void InputFocus::forget(const ControlRegistry& window) {
+    const auto& all = window.all();
+    if (std::find(all.begin(), all.end(), focused_) != all.end()) focused_ = nullptr;
+    if (std::find(all.begin(), all.end(), pressed_) != all.end()) pressed_ = nullptr;
+}
+
+void InputFocus::mousePress(Control& c) {
+    focus(c);
+    pressed_ = &c;
+    inDouble_ = false;
+    if (c.MouseDown) c.MouseDown();
+}
+
+void InputFocus::mouseRelease(Control& c, bool over) {
+    if (pressed_ != &c) return;  // a release belongs to the control that took the press
+    pressed_ = nullptr;
+    bool wasDouble = inDouble_;
+    inDouble_ = false;
+    if (c.MouseUp) c.MouseUp();
+    if (wasDouble || !over) return;
+    // A click on a check box toggles it, on an option button selects it, before Click is reported.
+    if (c.kind() == ControlKind::CheckBox) {
+        auto& box = static_cast<CheckBox&>(c);
+        box.setValue(box.value() ? 0 : 1);
+    } else if (c.kind() == ControlKind::OptionButton) {
+        static_cast<OptionButton&>(c).select();
+    }
+    if (c.Click) c.Click();
+}
+
+void InputFocus::mouseDoubleClick(Control& c) {
+    if (!c.DblClick) {  // no double-click handler: a second press
+        mousePress(c);
+        return;
+    }
+    pressed_ = &c;
+    inDouble_ = true;
+    c.DblClick();
+}

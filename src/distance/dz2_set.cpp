@@ -1,0 +1,1 @@
+#include "dz2_set.h"

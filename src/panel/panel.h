@@ -1,0 +1,39 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "blocking/crb_set.h"
+#include "common/input.h"
+#include "distance/dz2_set.h"
+
+// The two sets as one panel, with the main window's menus as the core sees them.
+// The main window mdifrmEPZ: caption "ЭПЗ-1636", opens maximised.
+class Panel {
+public:
+    Panel();
+    Panel(const Panel&) = delete;
+    Panel& operator=(const Panel&) = delete;
+
+    static constexpr const char* kCaption = "ЭПЗ-1636";
+
+    TimerQueue timers;
+    InputFocus input;
+    CrbSet crb;
+    Dz2Set dz2;
+
+    // The main window's load handler: cascades its child windows (the view's work).
+    void MDIForm_Load() {}
+
+    void mnuComCrb126_Click();
+
+    // A menu item of the bar: a leaf has a handler, a submenu its items.
+    struct MenuItem {
+        const char* name;
+        const char* caption;
+        void (Panel::*click)() = nullptr;
+        std::vector<MenuItem> items = {};
+    };
+    static const std::vector<MenuItem>& menuBar();
+    // Chooses a leaf item by name; false when there is no such leaf.
+    bool menu(std::string_view name);
+};
