@@ -24,7 +24,21 @@ public:
     // The main window's load handler: cascades its child windows (the view's work).
     void MDIForm_Load() {}
 
+    // "Комплект"
     void mnuComCrb126_Click();
+    void mnuComDZ2_Click();
+    // "Настройки"
+    void mnuTlsKT_Click();
+    void mnuTlsK3One_Click();
+    void mnuTlsK3Fiv_Click();
+    void mnuTlsK3Ten_Click();
+    void mnuTls1RPOne_Click();
+    void mnuTls1RPTen_Click();
+    // "Режим"
+    void mnuRezNalPer_Click();
+    void mnuRezNalRV1_Click();
+    void mnuRezNalRV2_Click();
+    void mnuRezExp_Click();
 
     // A menu item of the bar: a leaf has a handler, a submenu its items.
     struct MenuItem {
