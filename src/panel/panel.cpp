@@ -2,6 +2,7 @@
 
 Panel::Panel() : crb(timers, dz2), dz2(timers, crb) {
     crb.window.closing = [this](const FrmChildCrb& f) { input.forget(f.controls); };
+    dz2.window.closing = [this](const FrmChildDZ2& f) { input.forget(f.controls); };
 }
 
 const std::vector<Panel::MenuItem>& Panel::menuBar() {
