@@ -21,8 +21,9 @@ public:
     CrbSet crb;
     Dz2Set dz2;
 
-    // The main window's load handler: cascades its child windows (the view's work).
-    void MDIForm_Load() {}
+    // The program's start: the main window loads (its cascade finds no child window open), then
+    // the КРБ-126 window opens as if "Комплект" / "КРБ-126" were chosen.
+    void start() { mnuComCrb126_Click(); }
 
     // "Комплект"
     void mnuComCrb126_Click();
