@@ -23,12 +23,11 @@ void InputFocus::mousePress(Control& c) {
 }
 
 void InputFocus::mouseRelease(Control& c, bool over) {
-    if (pressed_ != &c) return;  // a release belongs to the control that took the press
-    pressed_ = nullptr;
-    bool wasDouble = inDouble_;
-    inDouble_ = false;
+    // Click only where the press was on this control, and not at the end of a double click.
+    bool click = pressed_ == &c && !inDouble_ && over;
+    if (pressed_ == &c) pressed_ = nullptr, inDouble_ = false;
     if (c.MouseUp) c.MouseUp();
-    if (wasDouble || !over) return;
+    if (!click) return;
     // A click on a check box toggles it, on an option button selects it, before Click is reported.
     if (c.kind() == ControlKind::CheckBox) {
         auto& box = static_cast<CheckBox&>(c);
