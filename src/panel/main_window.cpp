@@ -1,0 +1,133 @@
+#include "main_window.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+#include "pictures/pictures.h"
+
+namespace {
+
+PixmapList pixmaps(QImage (*draw)(int)) {
+    PixmapList list;
+    list.pictures.emplace_back();
+    for (int n = 1;; ++n) {
+        QImage img = draw(n);
+        if (img.isNull()) break;
+        list.pictures.push_back(QPixmap::fromImage(img));
+    }
+    return list;
+}
+
+QColor qcolour(Colour c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+
+}  // namespace
+
+MainWindow::MainWindow(Panel& panel, QWidget* parent)
+    : QMainWindow(parent),
+      panel_(panel),
+      dispatcher_(panel.timers, [this] { refresh(); }),
+      mdi_(new QMdiArea(this)),
+      crbPictures_(pixmaps(&pictures::crb)),
+      dz2Pictures_(pixmaps(&pictures::dz2)),
+      dz2Diagram_(QPixmap::fromImage(pictures::dz2Diagram())) {
+    setObjectName("mdifrmEPZ");
+    setWindowTitle(QString::fromUtf8(Panel::kCaption));
+    mdi_->setBackground(qcolour(kWorkspaceColour));
+    mdi_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    setCentralWidget(mdi_);
+    buildMenus();
+    // Restored, the frame has a client area of 4680 x 3195 twips at the window system's place.
+    resize(4680 / kTwipsPerPixel, 3195 / kTwipsPerPixel);
+
+    panel_.crb.window.openChanged = [this](bool open) {
+        if (open) opened(crb_, *panel_.crb.window.peek(), true);
+        else closed(crb_);
+    };
+    panel_.dz2.window.openChanged = [this](bool open) {
+        if (open) opened(dz2_, *panel_.dz2.window.peek(), false);
+        else closed(dz2_);
+    };
+}
+
+MainWindow::~MainWindow() {
+    panel_.crb.window.openChanged = nullptr;
+    panel_.dz2.window.openChanged = nullptr;
+}
+
+void MainWindow::start() {
+    showMaximized();
+    mdi_->cascadeSubWindows();  // the load handler's cascade: no child window is open yet
+    dispatcher_.run([this] { panel_.start(); });
+}
+
+void MainWindow::buildMenus() {
+    std::function<void(QMenu*, const Panel::MenuItem&)> add = [&](QMenu* parent, const Panel::MenuItem& item) {
+        QString caption = QString::fromUtf8(item.caption);
+        if (!item.click) {
+            QMenu* sub = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+            sub->setObjectName(item.name);
+            for (const auto& child : item.items) add(sub, child);
+            return;
+        }
+        QAction* a = parent->addAction(caption);
+        a->setObjectName(item.name);
+        std::string name = item.name;
+        connect(a, &QAction::triggered, this, [this, name] { dispatcher_.run([&] { panel_.menu(name); }); });
+    };
+    for (const auto& menu : Panel::menuBar()) add(nullptr, menu);
+}
+
+void MainWindow::opened(Child& child, WindowModel& model, bool crb) {
+    auto* view = crb ? new SetView(model, crbPictures_, nullptr, qcolour(kWhite), panel_.input, dispatcher_)
+                     : new SetView(model, dz2Pictures_, &dz2Diagram_, qcolour(fromBgr(0x0080FF80)), panel_.input,
+                                   dispatcher_);
+    auto* sub = new QMdiSubWindow(mdi_);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWidget(view);
+    sub->installEventFilter(this);
+    child = {sub, view};
+    if (crb) {
+        // Close and minimise, no maximise; the border does not resize it.
+        sub->setObjectName("frmChildCrb");
+        sub->setWindowTitle(QString::fromUtf8(FrmChildCrb::kCaption));
+        sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        view->setFixedSize(SetView::px(FrmChildCrb::kClientWidth), SetView::px(FrmChildCrb::kClientHeight));
+        mdi_->addSubWindow(sub);
+        sub->move(SetView::px(FrmChildCrb::kLeft), SetView::px(FrmChildCrb::kTop));
+        sub->show();
+    } else {
+        sub->setObjectName("frmChildDZ2");
+        sub->setWindowTitle(QString());
+        view->setMinimumSize(1, 1);
+        view->resize(9315 / kTwipsPerPixel, 5235 / kTwipsPerPixel);
+        mdi_->addSubWindow(sub);
+        sub->move(60 / kTwipsPerPixel, 345 / kTwipsPerPixel);
+        sub->showMaximized();
+    }
+}
+
+void MainWindow::closed(Child& child) {
+    QMdiSubWindow* sub = child.sub;
+    child = {};
+    if (sub) {
+        sub->removeEventFilter(this);
+        sub->close();
+    }
+}
+
+// The control box of a set window closes the set's window in the core, which stops its timers.
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Close) {
+        if (watched == crb_.sub) dispatcher_.run([this] { panel_.crb.window.close(); });
+        else if (watched == dz2_.sub) dispatcher_.run([this] { panel_.dz2.window.close(); });
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void MainWindow::refresh() {
+    if (crb_.view) crb_.view->refresh();
+    if (dz2_.view) dz2_.view->refresh();
+}

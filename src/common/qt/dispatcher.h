@@ -1,0 +1,29 @@
+#pragma once
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+#include "common/timer_queue.h"
+
+// Runs every piece of work of the panel on the one user-interface thread, in one way: the timer
+// queue is brought up to the real clock (so a due tick runs before the input that follows it), the
+// handler runs, the views refresh, and one Qt timer is armed for the next deadline.
+class Dispatcher : public QObject {
+public:
+    Dispatcher(TimerQueue& queue, std::function<void()> refresh);
+
+    // Delivers an input event to the core.
+    void run(const std::function<void()>& handler);
+
+private:
+    void sync();
+    void arm();
+
+    TimerQueue& queue_;
+    std::function<void()> refresh_;
+    QElapsedTimer clock_;
+    QTimer timer_;
+    TimerQueue::Ms origin_ = 0;
+    bool running_ = false;
+};

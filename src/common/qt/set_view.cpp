@@ -1,0 +1,226 @@
+#include "set_view.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <cmath>
+
+#include "dispatcher.h"
+
+namespace {
+
+QColor qcolour(Colour c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+
+// A picture box: the picture from its top-left corner, cut at its edges, its back colour beyond.
+class PictureBoxWidget : public QWidget {
+public:
+    PictureBoxWidget(const PictureBox& box, const PixmapList& pictures, QWidget* parent)
+        : QWidget(parent), box_(box), pictures_(pictures) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QPixmap* pm = pictures_.at(box_.picture());
+        if (!pm || pm->width() < width() || pm->height() < height()) p.fillRect(rect(), qcolour(box_.backColour()));
+        if (pm) p.drawPixmap(0, 0, *pm);
+    }
+
+private:
+    const PictureBox& box_;
+    const PixmapList& pictures_;
+};
+
+}  // namespace
+
+int SetView::px(int twips) { return static_cast<int>(std::lround(twips / double(kTwipsPerPixel))); }
+
+QRect SetView::lineArea(const Line& l) {
+    int w = l.lineWidth() + 2;
+    return QRect(QPoint(px(std::min(l.x1(), l.x2())) - w, px(std::min(l.y1(), l.y2())) - w),
+                 QPoint(px(std::max(l.x1(), l.x2())) + w, px(std::max(l.y1(), l.y2())) + w));
+}
+
+SetView::SetView(WindowModel& model, const PixmapList& pictures, const QPixmap* fixedBackground, QColor backColour,
+                 InputFocus& input, Dispatcher& dispatcher, QWidget* parent)
+    : QWidget(parent),
+      model_(model),
+      pictures_(pictures),
+      fixedBackground_(fixedBackground),
+      backColour_(backColour),
+      input_(input),
+      dispatcher_(dispatcher) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    for (Control* c : model_.controls.all()) {
+        if (c->kind() == ControlKind::Timer) continue;
+        items_.push_back({c, makeWidget(*c), c->revision() - 1, {}});
+    }
+    // Lightweight controls (labels) lie under the windowed ones, as on the panel.
+    for (auto& item : items_)
+        if (item.widget && item.control->kind() == ControlKind::Label) item.widget->lower();
+    for (auto& item : items_) sync(item);
+    backgroundSeen_ = model_.backgroundRevision();
+}
+
+QWidget* SetView::makeWidget(Control& c) {
+    QWidget* w = nullptr;
+    switch (c.kind()) {
+    case ControlKind::PictureBox:
+        w = new PictureBoxWidget(static_cast<PictureBox&>(c), pictures_, this);
+        break;
+    case ControlKind::Button: {
+        auto* b = new QPushButton(QString::fromStdString(static_cast<Button&>(c).caption()), this);
+        w = b;
+        break;
+    }
+    case ControlKind::CheckBox: {
+        auto* b = new QCheckBox(this);
+        w = b;
+        break;
+    }
+    case ControlKind::OptionButton:
+        w = new QRadioButton(this);
+        w->setAutoFillBackground(true);
+        break;
+    case ControlKind::Label: {
+        auto* l = new QLabel(this);
+        l->setAutoFillBackground(true);
+        w = l;
+        break;
+    }
+    case ControlKind::Slider: {
+        auto& model = static_cast<Slider&>(c);
+        auto* s = new QSlider(Qt::Horizontal, this);
+        s->setRange(model.min(), model.max());
+        s->setSingleStep(model.smallStep());
+        s->setPageStep(model.largeStep());
+        s->setTickPosition(QSlider::TicksBelow);
+        s->setTickInterval(1);
+        s->setFocusPolicy(Qt::StrongFocus);
+        // The user moves the slider: it has the focus, and the model takes the value.
+        connect(s, &QSlider::valueChanged, this, [this, &model](int v) {
+            if (v == model.value()) return;
+            dispatcher_.run([&] {
+                input_.focus(model);
+                model.setValue(v);
+            });
+        });
+        w = s;
+        break;
+    }
+    default:
+        return nullptr;  // lines are painted by the view
+    }
+    w->setObjectName(QString::fromStdString(c.name()));
+    if (c.kind() != ControlKind::Slider) w->setFocusPolicy(Qt::NoFocus);
+    w->installEventFilter(this);
+    return w;
+}
+
+void SetView::sync(Item& item) {
+    Control& c = *item.control;
+    if (item.seen == c.revision()) return;
+    item.seen = c.revision();
+    if (!item.widget) {  // a line
+        const auto& l = static_cast<const Line&>(c);
+        QRect area = lineArea(l);
+        update(item.lineRect.united(area));
+        item.lineRect = area;
+        return;
+    }
+    QWidget* w = item.widget;
+    QRect geometry(px(c.left()), px(c.top()), px(c.width()), px(c.height()));
+    if (w->geometry() != geometry) w->setGeometry(geometry);
+    if (!c.toolTip().empty()) w->setToolTip(QString::fromStdString(c.toolTip()));
+    switch (c.kind()) {
+    case ControlKind::CheckBox:
+        static_cast<QCheckBox*>(w)->setChecked(static_cast<CheckBox&>(c).value() != 0);
+        break;
+    case ControlKind::OptionButton:
+        static_cast<QRadioButton*>(w)->setChecked(static_cast<OptionButton&>(c).value());
+        break;
+    case ControlKind::Label: {
+        auto& model = static_cast<Label&>(c);
+        auto* l = static_cast<QLabel*>(w);
+        l->setText(QString::fromStdString(model.text()));
+        if (model.autoSize() && !model.text().empty()) l->resize(l->sizeHint());
+        break;
+    }
+    case ControlKind::Slider: {
+        auto* s = static_cast<QSlider*>(w);
+        int v = static_cast<Slider&>(c).value();
+        if (s->value() != v) s->setValue(v);
+        break;
+    }
+    default:
+        break;
+    }
+    if (c.kind() != ControlKind::PictureBox && c.kind() != ControlKind::Slider) {
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Window, qcolour(c.backColour()));
+        w->setPalette(pal);
+    }
+    w->setVisible(c.visible());
+    w->update();
+}
+
+void SetView::refresh() {
+    if (backgroundSeen_ != model_.backgroundRevision()) {
+        backgroundSeen_ = model_.backgroundRevision();
+        update();
+    }
+    for (auto& item : items_) sync(item);
+}
+
+const QPixmap* SetView::backgroundPixmap() const {
+    return fixedBackground_ ? fixedBackground_ : pictures_.at(model_.background());
+}
+
+void SetView::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    p.setClipRegion(e->region());
+    p.fillRect(rect(), backColour_);
+    if (const QPixmap* bg = backgroundPixmap()) p.drawPixmap(0, 0, *bg);
+    for (const auto& item : items_) {
+        if (item.widget || !item.control->visible()) continue;
+        const auto& l = static_cast<const Line&>(*item.control);
+        if (!item.lineRect.intersects(e->rect())) continue;
+        QPen pen(qcolour(l.colour()), l.lineWidth());
+        pen.setCapStyle(Qt::FlatCap);
+        p.setPen(pen);
+        p.drawLine(px(l.x1()), px(l.y1()), px(l.x2()), px(l.y2()));
+    }
+}
+
+// The mouse, translated once: press, release (Click when it ends over the control), double click.
+bool SetView::eventFilter(QObject* watched, QEvent* e) {
+    auto type = e->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+        type != QEvent::MouseButtonDblClick)
+        return QWidget::eventFilter(watched, e);
+    auto* w = static_cast<QWidget*>(watched);
+    Control* c = nullptr;
+    for (auto& item : items_)
+        if (item.widget == w) c = item.control;
+    if (!c) return false;
+    if (c->kind() == ControlKind::Slider) {  // the slider works itself; a press gives it the focus
+        if (type != QEvent::MouseButtonRelease) dispatcher_.run([&] { input_.focus(*c); });
+        return false;
+    }
+    auto* me = static_cast<QMouseEvent*>(e);
+    if (type == QEvent::MouseButtonPress) {
+        dispatcher_.run([&] { input_.mousePress(*c); });
+    } else if (type == QEvent::MouseButtonRelease) {
+        bool over = w->rect().contains(me->position().toPoint());
+        dispatcher_.run([&] { input_.mouseRelease(*c, over); });
+    } else {
+        dispatcher_.run([&] { input_.mouseDoubleClick(*c); });
+    }
+    // Buttons keep their pressed look; everything else is the core's.
+    return c->kind() != ControlKind::Button;
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "common/input.h"
+#include "common/window.h"
+
+class Dispatcher;
+
+// The pixmaps of one window's picture list, turned from the drawn images once.
+struct PixmapList {
+    std::vector<QPixmap> pictures;  // index 0 stands for "no picture"
+    const QPixmap* at(int number) const {
+        return number > 0 && number < static_cast<int>(pictures.size()) && !pictures[number].isNull()
+                   ? &pictures[number]
+                   : nullptr;
+    }
+};
+
+// The client area of a set window: the background picture at the top left, the back colour
+// beyond it, line controls painted over the background, and one widget per other control at its
+// place (twips / 15). It mirrors the window model and decides nothing: mouse input goes to the
+// core's input focus through the dispatcher, and refresh() repaints only what changed.
+class SetView : public QWidget {
+public:
+    SetView(WindowModel& model, const PixmapList& pictures, const QPixmap* fixedBackground, QColor backColour,
+            InputFocus& input, Dispatcher& dispatcher, QWidget* parent = nullptr);
+
+    void refresh();
+    static int px(int twips);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    struct Item {
+        Control* control;
+        QWidget* widget;      // null for lines, which the view paints itself
+        unsigned seen;
+        QRect lineRect;       // for lines: the area last painted
+    };
+    void sync(Item& item);
+    QWidget* makeWidget(Control& c);
+    const QPixmap* backgroundPixmap() const;
+    static QRect lineArea(const Line& l);
+
+    WindowModel& model_;
+    const PixmapList& pictures_;
+    const QPixmap* fixedBackground_;
+    QColor backColour_;
+    InputFocus& input_;
+    Dispatcher& dispatcher_;
+    std::vector<Item> items_;
+    unsigned backgroundSeen_ = 0;
+};

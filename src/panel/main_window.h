@@ -1,0 +1,48 @@
+#pragma once
+#include <QMainWindow>
+#include <memory>
+
+#include "common/qt/dispatcher.h"
+#include "common/qt/set_view.h"
+#include "panel/panel.h"
+
+class QMdiArea;
+class QMdiSubWindow;
+
+// The main window mdifrmEPZ: a multiple-document frame with the menu bar of the panel. A set
+// window is a sub-window whose widget is the set's view; it comes and goes with the core's window.
+class MainWindow : public QMainWindow {
+public:
+    explicit MainWindow(Panel& panel, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The program's start: maximised, the load handler's cascade, then the КРБ-126 window.
+    void start();
+
+    QMdiArea* workspace() const { return mdi_; }
+    QMdiSubWindow* crbWindow() const { return crb_.sub; }
+    QMdiSubWindow* dz2Window() const { return dz2_.sub; }
+    SetView* crbView() const { return crb_.view; }
+    SetView* dz2View() const { return dz2_.view; }
+    Dispatcher& dispatcher() { return dispatcher_; }
+    void refresh();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    struct Child {
+        QMdiSubWindow* sub = nullptr;
+        SetView* view = nullptr;
+    };
+    void buildMenus();
+    void opened(Child& child, WindowModel& model, bool crb);
+    void closed(Child& child);
+
+    Panel& panel_;
+    Dispatcher dispatcher_;
+    QMdiArea* mdi_;
+    PixmapList crbPictures_, dz2Pictures_;
+    QPixmap dz2Diagram_;
+    Child crb_, dz2_;
+};

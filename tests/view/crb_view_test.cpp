@@ -1,0 +1,101 @@
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QSlider>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "panel/main_window.h"
+
+namespace {
+
+// The program as it starts, with real widgets on the offscreen platform.
+struct CrbView : ::testing::Test {
+    Panel panel;
+    MainWindow window{panel};
+    void SetUp() override {
+        window.start();
+        QApplication::processEvents();
+    }
+    QWidget* widget(const char* name) {
+        return window.crbWindow() ? window.crbWindow()->findChild<QWidget*>(name) : nullptr;
+    }
+    QAction* action(const char* name) { return window.menuBar()->findChild<QAction*>(name); }
+    static void save(QWidget* w, const QString& name) {
+        QString dir = qEnvironmentVariable("EPZ_SHOTS");
+        if (dir.isEmpty()) return;
+        QDir().mkpath(dir);
+        w->grab().save(dir + "/" + name);
+    }
+};
+
+TEST_F(CrbView, OpensMaximisedWithTheCrbWindowAtItsPlace) {
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("ЭПЗ-1636"));
+    EXPECT_TRUE(window.isMaximized());
+    ASSERT_NE(window.crbWindow(), nullptr);
+    EXPECT_EQ(window.crbWindow()->windowTitle(), QString::fromUtf8("КРБ-126"));
+    EXPECT_FALSE(window.crbWindow()->isMaximized());
+    EXPECT_EQ(window.crbWindow()->pos(), QPoint(11, 30));
+    EXPECT_EQ(window.crbView()->size(), QSize(827, 481));
+    EXPECT_FALSE(window.crbWindow()->windowFlags() & Qt::WindowMaximizeButtonHint);
+    QWidget* av = widget("picAV(0)");
+    ASSERT_NE(av, nullptr);
+    EXPECT_EQ(av->geometry(), QRect(-2, 8, 38, 38));
+    save(window.crbView(), "crb-reset.png");
+}
+
+TEST_F(CrbView, AClickOnAvPowersTheSetAndADoubleClickResetsIt) {
+    QTest::mouseClick(widget("picAV(0)"), Qt::LeftButton);
+    EXPECT_TRUE(panel.crb.blnAV);
+    EXPECT_TRUE(panel.crb.blnK1);
+    EXPECT_EQ(panel.crb.frm().picAV[0].picture(), 3);
+    save(window.crbView(), "crb-supply-on.png");
+    QTest::mouseDClick(widget("picAV(1)"), Qt::LeftButton);
+    EXPECT_FALSE(panel.crb.blnAV);
+    EXPECT_EQ(panel.crb.frm().picAV[0].picture(), 4);
+    EXPECT_EQ(panel.crb.frm().background(), 12);
+}
+
+TEST_F(CrbView, ClosingStopsTheTimersAndTheMenuReopensInTheResetLook) {
+    QTest::mouseClick(widget("picAV(0)"), Qt::LeftButton);
+    QTest::mousePress(widget("picKP(0)"), Qt::LeftButton);
+    EXPECT_GE(panel.timers.nextDeadline(), 0);
+    window.crbWindow()->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(panel.crb.window.isOpen());
+    EXPECT_EQ(window.crbWindow(), nullptr);
+    EXPECT_EQ(panel.timers.nextDeadline(), -1);
+    EXPECT_TRUE(window.workspace()->subWindowList().isEmpty());
+
+    action("mnuComCrb126")->trigger();
+    ASSERT_NE(window.crbWindow(), nullptr);
+    EXPECT_FALSE(panel.crb.blnAV);
+    EXPECT_EQ(panel.crb.frm().picK1[0].picture(), 5);
+    EXPECT_EQ(panel.timers.nextDeadline(), -1);
+}
+
+TEST_F(CrbView, TheSliderHidesWhenACoilIsClicked) {
+    action("mnuTlsKT")->trigger();
+    auto* slider = window.crbWindow()->findChild<QSlider*>("KTSlider");
+    ASSERT_NE(slider, nullptr);
+    EXPECT_TRUE(slider->isVisible());
+    QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() - 5, slider->height() / 2));
+    EXPECT_TRUE(slider->isVisible());
+    EXPECT_EQ(panel.input.focused(), &panel.crb.frm().KTSlider);
+    QTest::mouseClick(widget("picK3"), Qt::LeftButton);
+    EXPECT_FALSE(slider->isVisible());
+    EXPECT_FALSE(panel.crb.frm().KTSlider.visible());
+}
+
+TEST_F(CrbView, APassThatChangesNothingLeavesEveryRevision) {
+    QTest::mouseClick(widget("picAV(0)"), Qt::LeftButton);
+    std::vector<unsigned> before;
+    for (Control* c : panel.crb.frm().controls.all()) before.push_back(c->revision());
+    QTest::mouseClick(widget("picAV(0)"), Qt::LeftButton);
+    std::vector<unsigned> after;
+    for (Control* c : panel.crb.frm().controls.all()) after.push_back(c->revision());
+    EXPECT_EQ(before, after);
+}
+
+}  // namespace
