@@ -99,3 +99,22 @@ TEST_F(CrbView, APassThatChangesNothingLeavesEveryRevision) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CrbView, TheDz2WindowOpensMaximisedAndTheCrbWindowStaysAsItIs) {
+    action("mnuComDZ2")->trigger();
+    QApplication::processEvents();
+    ASSERT_NE(window.dz2Window(), nullptr);
+    EXPECT_TRUE(window.dz2Window()->isMaximized());
+    ASSERT_NE(window.crbWindow(), nullptr);
+    EXPECT_FALSE(window.crbWindow()->isMaximized());
+    save(&window, "main-dz2.png");
+    // The ДЗ-2 window closed with its control box: the core closes it and its timers stop.
+    window.dz2Window()->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(panel.dz2.window.isOpen());
+    EXPECT_EQ(window.dz2Window(), nullptr);
+}
+
+}  // namespace
