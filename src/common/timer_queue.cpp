@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+
 TimerQueue::Id TimerQueue::add(std::function<void()> tick) {
     Id id;
     if (!free_.empty()) {
@@ -62,12 +63,17 @@ TimerQueue::Slot* TimerQueue::due(Ms t) {
     return best;
 }
 
-void TimerQueue::advanceTo(Ms t) {
+void TimerQueue::advanceTo(Ms t) { run(t, false); }
+
+void TimerQueue::catchUp(Ms t) { run(t, true); }
+
+void TimerQueue::run(Ms t, bool late) {
     if (ticking_) return;  // a tick never runs inside another one
     ticking_ = true;
+    if (late) now_ = std::max(now_, t);
     while (Slot* s = due(t)) {
         now_ = std::max(now_, s->deadline);
-        start(*s);  // the next countdown runs from this tick; a late tick comes once
+        start(*s);  // the next countdown runs from this tick
         // The handler may add timers and so move the slots: call a copy.
         auto tick = s->tick;
         tick();

@@ -30,11 +30,13 @@ public:
     // The earliest deadline of an enabled timer, or -1 when none runs.
     Ms nextDeadline() const;
 
-    // Delivers, in order, every tick that falls due up to time t; each tick sees now() at its own
-    // deadline (virtual clock) or at t when it comes late (real clock). Ends with now() == t.
+    // The virtual clock: delivers, in order, every tick that falls due up to time t, each at its own
+    // deadline, so a timer ticks exactly every Interval. Ends with now() == t.
     void advanceTo(Ms t);
-    // The virtual clock: advanceTo(now() + ms).
     void wait(Ms ms) { advanceTo(now_ + ms); }
+    // The real clock, now at t: every timer whose deadline has passed ticks once, in order, and
+    // counts its next Interval from t; a late tick is delivered once, not in a burst.
+    void catchUp(Ms t);
 
 private:
     struct Slot {
@@ -46,6 +48,7 @@ private:
         std::uint64_t order = 0;  // when the countdown started, to order equal deadlines
     };
     void start(Slot& s);
+    void run(Ms t, bool late);
     Slot* due(Ms t);
 
     std::vector<Slot> slots_;

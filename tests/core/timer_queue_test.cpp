@@ -65,13 +65,25 @@ TEST_F(Clocked, EqualDeadlinesRunInTheOrderTheirCountdownsStarted) {
     EXPECT_EQ(log, (std::vector<std::string>{"b@200", "a@200"}));
 }
 
-TEST_F(Clocked, ALateTickComesOnce) {
+TEST_F(Clocked, TheVirtualClockDeliversEveryTickAtItsTime) {
+    q.setInterval(a, 300);
+    q.setEnabled(a, true);
+    q.advanceTo(1000);
+    EXPECT_EQ(log, (std::vector<std::string>{"a@300", "a@600", "a@900"}));
+}
+
+TEST_F(Clocked, ALateTickComesOnceAndTheNextCountsFromIt) {
     q.setInterval(a, 100);
     q.setEnabled(a, true);
-    // The real clock jumps: the queue is driven once, long after the deadline.
-    q.advanceTo(1000);
-    EXPECT_EQ(log, (std::vector<std::string>{"a@100", "a@200", "a@300", "a@400", "a@500", "a@600", "a@700",
-                                             "a@800", "a@900", "a@1000"}));
+    q.setInterval(b, 250);
+    q.setEnabled(b, true);
+    // The real clock: the queue is driven long after both deadlines.
+    q.catchUp(1000);
+    EXPECT_EQ(log, (std::vector<std::string>{"a@1000", "b@1000"}));
+    q.catchUp(1099);
+    EXPECT_EQ(log.size(), 2u);
+    q.catchUp(1100);
+    EXPECT_EQ(log.back(), "a@1100");
 }
 
 TEST(TimerQueue, TicksDoNotNest) {

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -115,6 +116,24 @@ TEST_F(CrbView, TheDz2WindowOpensMaximisedAndTheCrbWindowStaysAsItIs) {
     QApplication::processEvents();
     EXPECT_FALSE(panel.dz2.window.isOpen());
     EXPECT_EQ(window.dz2Window(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The real clock drives the queue: K3 drops out no sooner than its 400 ms after the KP press.
+TEST_F(CrbView, TheRealClockRunsTheDropOutDelay) {
+    QTest::mouseClick(widget("picAV(0)"), Qt::LeftButton);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mousePress(widget("picKP(0)"), Qt::LeftButton);
+    ASSERT_TRUE(panel.crb.blnK3);
+    while (panel.crb.blnK3 && clock.elapsed() < 5000) QTest::qWait(5);
+    EXPECT_FALSE(panel.crb.blnK3);
+    EXPECT_GE(clock.elapsed(), 400);
+    EXPECT_EQ(panel.crb.frm().picK3.picture(), 6);
+    QTest::mouseRelease(widget("picKP(0)"), Qt::LeftButton);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ Dispatcher::Dispatcher(TimerQueue& queue, std::function<void()> refresh)
     connect(&timer_, &QTimer::timeout, this, [this] { run({}); });
 }
 
-void Dispatcher::sync() { queue_.advanceTo(origin_ + clock_.elapsed()); }
+void Dispatcher::sync() { queue_.catchUp(origin_ + clock_.elapsed()); }
 
 void Dispatcher::run(const std::function<void()>& handler) {
     if (running_) {  // an event inside a handler (a nested event loop): run it plainly
