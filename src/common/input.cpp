@@ -29,12 +29,16 @@ void InputFocus::mouseRelease(Control& c, bool over) {
     if (c.MouseUp) c.MouseUp();
     if (!click) return;
     // A click on a check box toggles it, on an option button selects it, before Click is reported.
-    if (c.kind() == ControlKind::CheckBox) {
-        auto& box = static_cast<CheckBox&>(c);
-        box.setValue(box.value() ? 0 : 1);
-    } else if (c.kind() == ControlKind::OptionButton) {
-        static_cast<OptionButton&>(c).select();
-    }
+    if (c.kind() == ControlKind::CheckBox) toggle(static_cast<CheckBox&>(c));
+    else if (c.kind() == ControlKind::OptionButton) static_cast<OptionButton&>(c).select();
+    if (c.Click) c.Click();
+}
+
+void InputFocus::toggle(CheckBox& box) { box.setValue(box.value() ? 0 : 1); }
+
+void InputFocus::spaceBar(Control& c) {
+    if (focused_ != &c || !c.visible() || c.kind() != ControlKind::CheckBox) return;
+    toggle(static_cast<CheckBox&>(c));
     if (c.Click) c.Click();
 }
 

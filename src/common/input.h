@@ -17,6 +17,9 @@ public:
     void mouseRelease(Control& c, bool over = true);
     void mouseDoubleClick(Control& c);
 
+    // The space bar on the control that has the focus: a check box toggles and reports Click.
+    void spaceBar(Control& c);
+
     // A whole click, as the user makes it.
     void click(Control& c) {
         mousePress(c);
@@ -29,6 +32,8 @@ public:
     }
 
 private:
+    static void toggle(CheckBox& box);
+
     Control* focused_ = nullptr;
     Control* pressed_ = nullptr;
     bool inDouble_ = false;

@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 
+#include "common/qt/qcolour.h"
 #include "pictures/pictures.h"
 
 namespace {
@@ -20,7 +21,12 @@ PixmapList pixmaps(QImage (*draw)(int)) {
     return list;
 }
 
-QColor qcolour(Colour c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+// The panel's windows carry no icon of their own.
+QIcon blankIcon() {
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    return QIcon(pm);
+}
 
 }  // namespace
 
@@ -85,6 +91,7 @@ void MainWindow::opened(Child& child, WindowModel& model, bool crb) {
                                    dispatcher_);
     auto* sub = new QMdiSubWindow(mdi_);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowIcon(blankIcon());
     sub->setWidget(view);
     sub->installEventFilter(this);
     child = {sub, view};

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -10,10 +11,9 @@
 #include <cmath>
 
 #include "dispatcher.h"
+#include "qcolour.h"
 
 namespace {
-
-QColor qcolour(Colour c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
 // A picture box: the picture from its top-left corner, cut at its edges, its back colour beyond.
 class PictureBoxWidget : public QWidget {
@@ -117,7 +117,8 @@ QWidget* SetView::makeWidget(Control& c) {
         return nullptr;  // lines are painted by the view
     }
     w->setObjectName(QString::fromStdString(c.name()));
-    if (c.kind() != ControlKind::Slider) w->setFocusPolicy(Qt::NoFocus);
+    // The slider and the check boxes take the keyboard where they have the focus.
+    if (c.kind() != ControlKind::Slider) w->setFocusPolicy(c.kind() == ControlKind::CheckBox ? Qt::ClickFocus : Qt::NoFocus);
     w->installEventFilter(this);
     return w;
 }
@@ -200,14 +201,22 @@ void SetView::paintEvent(QPaintEvent* e) {
 // The mouse, translated once: press, release (Click when it ends over the control), double click.
 bool SetView::eventFilter(QObject* watched, QEvent* e) {
     auto type = e->type();
+    bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease;
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
-        type != QEvent::MouseButtonDblClick)
+        type != QEvent::MouseButtonDblClick && !key)
         return QWidget::eventFilter(watched, e);
     auto* w = static_cast<QWidget*>(watched);
     Control* c = nullptr;
     for (auto& item : items_)
         if (item.widget == w) c = item.control;
     if (!c) return false;
+    if (key) {  // the space bar toggles a check box that has the focus
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (c->kind() != ControlKind::CheckBox || ke->key() != Qt::Key_Space) return false;
+        if (type == QEvent::KeyPress && !ke->isAutoRepeat()) dispatcher_.run([&] { input_.spaceBar(*c); });
+        return true;
+    }
+    if (type == QEvent::MouseButtonPress && w->focusPolicy() != Qt::NoFocus) w->setFocus(Qt::MouseFocusReason);
     if (c->kind() == ControlKind::Slider) {  // the slider works itself; a press gives it the focus
         if (type != QEvent::MouseButtonRelease) dispatcher_.run([&] { input_.focus(*c); });
         return false;
