@@ -1,0 +1,248 @@
+#include "drawing.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+
+namespace drawing {
+namespace {
+
+constexpr QRgb kInk = 0xFF000000;
+constexpr QRgb kPaper = 0xFFFFFFFF;
+
+// The RGB32 sheet every element is drawn on, with the few primitives the symbols need.
+class Sheet {
+public:
+    Sheet(int w, int h, Depth depth) : img_(w, h, QImage::Format_RGB32), depth_(depth) {
+        img_.fill(kPaper);
+        p_.begin(&img_);
+        p_.setRenderHint(QPainter::Antialiasing, false);
+        p_.setRenderHint(QPainter::TextAntialiasing, false);
+    }
+    QImage finish() {
+        p_.end();
+        return img_;
+    }
+
+    QRgb ink(Potential pot) const {
+        if (depth_ == Depth::Mono) return kInk;
+        switch (pot) {
+        case Potential::Plus: return qRgb(255, 0, 0);
+        case Potential::Minus: return qRgb(0, 0, 255);
+        case Potential::None: break;
+        }
+        return kInk;
+    }
+    Depth depth() const { return depth_; }
+
+    void rect(const QRect& r, QRgb c) { p_.fillRect(r, QColor::fromRgb(c)); }
+
+    // A straight run of a wire of width w from point a to point b (top-left pixels of its section).
+    void run(QPoint a, QPoint b, int w, QRgb c) {
+        if (a.x() == b.x() || a.y() == b.y()) {
+            int x0 = std::min(a.x(), b.x()), x1 = std::max(a.x(), b.x());
+            int y0 = std::min(a.y(), b.y()), y1 = std::max(a.y(), b.y());
+            rect(QRect(x0, y0, x1 - x0 + w, y1 - y0 + w), c);
+            return;
+        }
+        QPointF half(w / 2.0, w / 2.0);
+        line(QPointF(a) + half, QPointF(b) + half, w, c);
+    }
+
+    // An aliased slanting stroke between two points in pixel-edge coordinates.
+    void line(QPointF a, QPointF b, double w, QRgb c) {
+        p_.setPen(QPen(QColor::fromRgb(c), w, Qt::SolidLine, Qt::RoundCap));
+        p_.drawLine(a, b);
+    }
+
+    // Pixels whose centres lie within `outer` of (cx, cy) and beyond `inner`; half 1 keeps those
+    // above the centre only, half 2 those left of it (the arch of a delayed contact).
+    void ring(double cx, double cy, double outer, double inner, QRgb c, int half = 0) {
+        int x0 = int(std::floor(cx - outer)), x1 = int(std::ceil(cx + outer));
+        int y0 = int(std::floor(cy - outer)), y1 = int(std::ceil(cy + outer));
+        QColor colour = QColor::fromRgb(c);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                double dx = x + 0.5 - cx, dy = y + 0.5 - cy, d2 = dx * dx + dy * dy;
+                if (half == 1 && dy > 0) continue;
+                if (half == 2 && dx > 0) continue;
+                if (d2 <= outer * outer + 1e-9 && (inner < 0 || d2 > inner * inner + 1e-9)) p_.fillRect(QRect(x, y, 1, 1), colour);
+            }
+    }
+    void disk(double cx, double cy, double r, QRgb c) { ring(cx, cy, r, -1, c); }
+
+    void polygon(const QPolygonF& poly, QRgb c) {
+        p_.setPen(Qt::NoPen);
+        p_.setBrush(QColor::fromRgb(c));
+        p_.drawPolygon(poly);
+        p_.setBrush(Qt::NoBrush);
+    }
+
+    void outline(const QRect& r, int w, QRgb c) {
+        rect(QRect(r.left(), r.top(), r.width(), w), c);
+        rect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), c);
+        rect(QRect(r.left(), r.top(), w, r.height()), c);
+        rect(QRect(r.right() - w + 1, r.top(), w, r.height()), c);
+    }
+
+    void frame(const Frame& f) {
+        QPen pen(QColor::fromRgb(kInk), f.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+        if (f.dashed) pen.setDashPattern({6.0 / f.width, 4.0 / f.width});
+        p_.setPen(pen);
+        p_.setBrush(Qt::NoBrush);
+        // An aliased pen of odd width w drawn at x + w/2 covers exactly the columns x..x+w-1.
+        QRectF r = QRectF(f.rect).adjusted(f.width / 2.0, f.width / 2.0, -f.width / 2.0, -f.width / 2.0);
+        if (f.radius > 0)
+            p_.drawRoundedRect(r, f.radius, f.radius);
+        else
+            p_.drawRect(r);
+    }
+
+    void text(const Text& t) {
+        QFont font("DejaVu Sans");
+        font.setPixelSize(t.pixelSize);
+        font.setBold(t.bold);
+        font.setStyleStrategy(QFont::NoAntialias);
+        font.setHintingPreference(QFont::PreferFullHinting);
+        p_.setFont(font);
+        p_.setPen(QColor::fromRgb(kInk));
+        p_.drawText(t.box, t.align, t.text);
+    }
+
+private:
+    QImage img_;
+    Depth depth_;
+    QPainter p_;
+};
+
+// A symbol drawn along a wire: u runs along the wire from its end `at`, v across it (v 0 and 1 are
+// the wire's two rows). Running down, u is y and v is x, which mirrors the symbol about the diagonal.
+struct Along {
+    Sheet& s;
+    QPoint at;
+    bool down;
+    QPointF pt(double u, double v) const { return down ? QPointF(at.x() + v, at.y() + u) : QPointF(at.x() + u, at.y() + v); }
+    void rect(int u, int v, int lu, int lv) const {
+        s.rect(down ? QRect(at.x() + v, at.y() + u, lv, lu) : QRect(at.x() + u, at.y() + v, lu, lv), kInk);
+    }
+    void ring(double u, double v, double outer, double inner, bool archOnly = false) const {
+        QPointF c = pt(u, v);
+        s.ring(c.x(), c.y(), outer, inner, kInk, archOnly ? (down ? 2 : 1) : 0);
+    }
+    void line(double u0, double v0, double u1, double v1, double w) const { s.line(pt(u0, v0), pt(u1, v1), w, kInk); }
+};
+
+void drawContact(Sheet& s, const Contact& c) {
+    Along a{s, c.at, c.down};
+    const int fixed = c.length - 9;
+    a.rect(0, 0, 5, 2);                          // lead to the pivot
+    a.ring(7.5, 1.0, 3.0, 1.6);                  // pivot circle, centred 7 px in
+    a.rect(fixed, 0, c.length - fixed, 2);      // fixed side
+    a.rect(fixed, -4, 2, 4);                     // its stop
+    if (c.closed) {
+        a.rect(10, 0, fixed - 10, 2);            // blade level on the wire
+    } else {
+        a.line(9.5, 0.0, fixed - 1.0, -9.0, 2);  // blade raised towards the upper right
+    }
+    if (c.delay) {
+        // An arch on two legs standing on the blade (its slope: 9 px rise over fixed - 10.5).
+        const double slope = 9.0 / (fixed - 10.5);
+        auto bladeV = [&](double u) { return c.closed ? 0.0 : -(u - 9.5) * slope; };
+        const double l = 14, r = 20, top = -12;
+        a.line(l + 0.5, bladeV(l + 0.5), l + 0.5, top, 1);
+        a.line(r + 0.5, bladeV(r + 0.5), r + 0.5, top, 1);
+        a.ring((l + r + 1) / 2.0, top, (r - l + 1) / 2.0, (r - l + 1) / 2.0 - 1.0, true);
+    }
+}
+
+void drawSwitch(Sheet& s, const Switch& w) {
+    const int x = w.at.x(), y = w.at.y();
+    s.rect(QRect(x, y, 3, 11), kInk);                    // wire from the top
+    s.rect(QRect(x - 5, y + 11, 13, 2), kInk);           // crossbar, rows 11..12
+    s.ring(x + 1.5, y + 27.5, 2.5, 1.4, kInk);           // pivot circle, rows 25..29
+    s.rect(QRect(x, y + 30, 3, w.length - 30), kInk);    // wire on below
+    if (w.closed)
+        s.rect(QRect(x, y + 13, 3, 12), kInk);           // blade upright against the crossbar
+    else
+        s.line(QPointF(x + 1.5, y + 25.0), QPointF(x + 12.0, y + 15.0), 2.5, kInk);  // leaning away
+}
+
+void drawDiode(Sheet& s, const Diode& d) {
+    // Drawn pointing right in a box of length L along the wire and breadth B, then turned.
+    const QRect b = d.box;
+    const bool level = d.towards == Diode::Right || d.towards == Diode::Left;
+    const double L = level ? b.width() : b.height(), B = level ? b.height() : b.width();
+    auto map = [&](double u, double v) {
+        if (d.towards == Diode::Left || d.towards == Diode::Up) u = L - u;
+        return level ? QPointF(b.left() + u, b.top() + v) : QPointF(b.left() + v, b.top() + u);
+    };
+    s.polygon(QPolygonF({map(0, 0), map(0, B), map(L - 2, B / 2.0)}), kInk);
+    QPointF p = map(L - 2, 0), q = map(L, B);
+    s.rect(QRectF(p, q).normalized().toRect(), kInk);
+}
+
+}  // namespace
+
+QImage render(const Diagram& d, Depth depth) {
+    Sheet s(d.width, d.height, depth);
+    for (const Frame& f : d.frames) s.frame(f);
+    for (const Wire& w : d.wires) {
+        QRgb c = s.ink(w.potential);
+        for (size_t i = 0; i + 1 < w.points.size(); ++i) s.run(w.points[i], w.points[i + 1], w.width, c);
+        if (w.points.size() == 1) s.run(w.points[0], w.points[0], w.width, c);
+    }
+    for (const Coil& c : d.coils) {
+        s.rect(c.body, depth == Depth::Colour && c.fill ? c.fill->rgb() : kPaper);
+        s.outline(c.body, 2, kInk);
+    }
+    for (const Resistor& r : d.resistors) {
+        s.rect(r.body, kPaper);
+        s.outline(r.body, 2, kInk);
+    }
+    for (const Capacitor& c : d.capacitors) {
+        const QRect& b = c.box;
+        s.rect(b, kPaper);
+        if (c.acrossLevelWire) {
+            s.rect(QRect(b.left(), b.top(), 2, b.height()), kInk);
+            s.rect(QRect(b.right() - 1, b.top(), 2, b.height()), kInk);
+        } else {
+            s.rect(QRect(b.left(), b.top(), b.width(), 2), kInk);
+            s.rect(QRect(b.left(), b.bottom() - 1, b.width(), 2), kInk);
+        }
+    }
+    for (const Diode& x : d.diodes) drawDiode(s, x);
+    for (const Contact& c : d.contacts) drawContact(s, c);
+    for (const Switch& w : d.switches) drawSwitch(s, w);
+    for (const Terminal& t : d.terminals) {
+        double cx = t.at.x() + t.wireWidth / 2.0, cy = t.at.y() + t.wireWidth / 2.0;
+        s.disk(cx, cy, t.radius + 0.5, kPaper);
+        s.ring(cx, cy, t.radius + 0.5, t.radius - 0.5, kInk);
+        QRect box(int(cx) - t.radius, int(cy) - t.radius, 2 * t.radius, 2 * t.radius);
+        s.text({box, t.text, t.pixelSize});
+    }
+    for (const Circle& c : d.circles) {
+        double cx = c.at.x() + c.wireWidth / 2.0, cy = c.at.y() + c.wireWidth / 2.0;
+        s.disk(cx, cy, c.radius + 0.5, kPaper);
+        s.ring(cx, cy, c.radius + 0.5, c.radius - 0.5, kInk);
+    }
+    for (const Joint& j : d.joints)
+        s.disk(j.at.x() + j.wireWidth / 2.0, j.at.y() + j.wireWidth / 2.0, j.radius, s.ink(j.potential));
+    for (const Text& t : d.labels) s.text(t);
+    QImage rgb = s.finish();
+    if (depth == Depth::Colour) return rgb;
+
+    // One bit: whatever is not paper is ink.
+    QImage mono(d.width, d.height, QImage::Format_Mono);
+    mono.setColorTable({kPaper, kInk});
+    mono.fill(0);
+    for (int y = 0; y < d.height; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < d.width; ++x)
+            if ((line[x] & 0xFFFFFF) != 0xFFFFFF) mono.setPixel(x, y, 1);
+    }
+    return mono;
+}
+
+}  // namespace drawing
