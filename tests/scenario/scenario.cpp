@@ -201,7 +201,8 @@ private:
     }
 
     bool expect(const std::string& name, const std::string& value) {
-        if (value.empty()) return error("expect without a value: " + name);
+        // Only a label's text may be empty.
+        if (value.empty() && !name.ends_with(".text")) return error("expect without a value: " + name);
         std::string got;
         if (!read(name, got)) return false;
         std::string want = value;
