@@ -138,7 +138,7 @@ void drawContact(Sheet& s, const Contact& c) {
     Along a{s, c.at, c.down};
     const int fixed = c.length - 9;
     a.rect(0, 0, 5, 2);                          // lead to the pivot
-    a.ring(7.5, 1.0, 3.0, 1.6);                  // pivot circle, centred 7 px in
+    a.ring(7.5, 1.0, 3.2, 2.0);                  // pivot circle, centred 7 px in
     a.rect(fixed, 0, c.length - fixed, 2);      // fixed side
     a.rect(fixed, -4, 2, 4);                     // its stop
     if (c.closed) {
@@ -161,7 +161,7 @@ void drawSwitch(Sheet& s, const Switch& w) {
     const int x = w.at.x(), y = w.at.y();
     s.rect(QRect(x, y, 3, 11), kInk);                    // wire from the top
     s.rect(QRect(x - 5, y + 11, 13, 2), kInk);           // crossbar, rows 11..12
-    s.ring(x + 1.5, y + 27.5, 2.5, 1.4, kInk);           // pivot circle, rows 25..29
+    s.ring(x + 1.5, y + 27.5, 2.5, 1.5, kInk);           // pivot circle, rows 25..29
     s.rect(QRect(x, y + 30, 3, w.length - 30), kInk);    // wire on below
     if (w.closed)
         s.rect(QRect(x, y + 13, 3, 12), kInk);           // blade upright against the crossbar

@@ -43,7 +43,7 @@ struct Wire {
 struct Joint {
     QPoint at;
     Potential potential = Potential::None;
-    int radius = 3;
+    double radius = 3;
     int wireWidth = 2;
 };
 
@@ -128,7 +128,8 @@ struct Text {
 };
 
 struct Diagram {
-    int width = 0, height = 0;
+    Diagram(int w, int h) : width(w), height(h) {}
+    int width, height;
     std::vector<Wire> wires;
     std::vector<Joint> joints;
     std::vector<Terminal> terminals;
