@@ -159,7 +159,7 @@ Diagram crb_art::diagram() {
     d.resistors.push_back({QRect(470, 347, 50, 12)});
     label(d, QRect(480, 332, 30, 14), "R3");
     contactCell(d, picConT_0, true);
-    label(d, QRect(635, 320, 30, 14), "KT");
+    label(d, QRect(672, 357, 28, 14), "KT");
     wire(d, kMinus, {rightOf(picConT_0, y352), {x719, y352}});
     joint(d, kMinus, {x719, y352});
 
