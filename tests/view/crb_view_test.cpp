@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "panel/main_window.h"
+#include "pictures/pictures.h"
 
 namespace {
 
@@ -52,6 +53,9 @@ TEST_F(CrbView, AClickOnAvPowersTheSetAndADoubleClickResetsIt) {
     EXPECT_TRUE(panel.crb.blnK1);
     EXPECT_EQ(panel.crb.frm().picAV[0].picture(), 3);
     save(window.crbView(), "crb-supply-on.png");
+    // The widget shows exactly the picture of the model.
+    QImage shown = widget("picAV(0)")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, pictures::crb(3).convertToFormat(QImage::Format_RGB32));
     QTest::mouseDClick(widget("picAV(1)"), Qt::LeftButton);
     EXPECT_FALSE(panel.crb.blnAV);
     EXPECT_EQ(panel.crb.frm().picAV[0].picture(), 4);
