@@ -239,9 +239,3 @@ QImage pictures::dz2(int number) {
         return contact(number);
     }
 }
-
-QImage pictures::dz2Diagram() {
-    QImage img(kDz2DiagramSize.width, kDz2DiagramSize.height, QImage::Format_Mono);
-    img.fill(Qt::white);
-    return img;
-}
