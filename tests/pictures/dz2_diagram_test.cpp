@@ -236,7 +236,9 @@ TEST_F(Dz2Diagram, IsOneBitOfItsSizeDrawnWithinItsMargins) {
     // The buses: left at x 25-26 from y 2 to 466 (open only inside stud 28, rows 329-336, whose
     // ring closes it), right at x 951-952 from y 2 to 672.
     for (int y = 2; y <= 466; ++y)
-        if (y < 329 || y > 336) EXPECT_TRUE(black(d, 25, y) && black(d, 26, y)) << y;
+        if (y < 329 || y > 336) {
+            EXPECT_TRUE(black(d, 25, y) && black(d, 26, y)) << y;
+        }
     EXPECT_TRUE(black(d, 25, 328) && black(d, 25, 337) && black(d, 21, 333) && black(d, 30, 333));
     for (int y = 2; y <= 672; ++y) EXPECT_TRUE(black(d, 951, y) && black(d, 952, y)) << y;
 }
