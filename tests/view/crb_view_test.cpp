@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSlider>
 #include <QTest>
@@ -138,6 +139,23 @@ TEST_F(CrbView, TheRealClockRunsTheDropOutDelay) {
     EXPECT_GE(clock.elapsed(), 400);
     EXPECT_EQ(panel.crb.frm().picK3.picture(), 6);
     QTest::mouseRelease(widget("picKP(0)"), Qt::LeftButton);
+}
+
+}  // namespace
+
+namespace {
+
+// The КРБ-126 window has no maximise: a double click on its caption leaves it as it is, and
+// choosing the ДЗ-2 window, which opens maximised, does not maximise it either.
+TEST_F(CrbView, TheCrbWindowIsNeverMaximised) {
+    QMdiSubWindow* sub = window.crbWindow();
+    QSize before = sub->size();
+    QTest::mouseDClick(sub, Qt::LeftButton, {}, QPoint(sub->width() / 2, 8));
+    QApplication::processEvents();
+    EXPECT_FALSE(sub->isMaximized());
+    EXPECT_EQ(sub->size(), before);
+    for (QAction* a : sub->systemMenu()->actions())
+        if (a->text().contains("Max")) EXPECT_FALSE(a->isVisible() && a->isEnabled()) << a->text().toStdString();
 }
 
 }  // namespace
