@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "distance/dz2_pictures.h"
+#include "distance/dz2_form.h"
 #include "pictures/pictures.h"
 
 // The ДЗ-2 diagram against the controls that lie over it: the picture boxes meet its wires at
@@ -26,43 +26,57 @@ struct BoxPlace {
     int picture;  // the picture it shows at design
 };
 
-// The picture boxes of coils, contacts and the supply switch, and the links.
-const BoxPlace kPictureBoxes[] = {
-    {"picAV(1)", 100, 0, 570, 570, true, imgSwitchOpen},
-    {"picAV(0)", 13990, 0, 570, 570, true, imgSwitchOpen},
-    {"picCon1(0)", 8720, 2715, 540, 600, false, imgContactClosed},
-    {"picCon1(1)", 7080, 5880, 540, 600, false, imgContactClosed},
-    {"picCon1(2)", 3130, 1440, 540, 600, false, imgContactClosed},
-    {"picCon3(0)", 3130, 1980, 540, 600, false, imgContactClosed},
-    {"pic1RP", 11420, 585, 420, 840, true, imgCoilBlank},
-    {"picCon1RP(0)", 4600, 8520, 600, 480, true, imgDelayContactCupOpen},
-    {"picCon1RP(1)", 7170, 4200, 600, 480, true, imgDelayChangeoverUp},
-    {"pic2RP", 12340, 1275, 420, 840, true, imgCoilBlank},
-    {"picCon2RP(0)", 3720, 560, 540, 540, false, imgContactClosed},
-    {"picCon2RP(1)", 2400, 4995, 540, 480, true, imgContactOpen},
-    {"pic3RP", 12360, 3270, 420, 840, true, imgCoilBlank},
-    {"picCon3RP(0)", 3480, 3400, 540, 480, true, imgContactOpen},
-    {"picCon3RP(1)", 2300, 6735, 540, 480, true, imgContactOpen},
-    {"picCon3RP(2)", 2300, 9810, 540, 480, true, imgContactOpen},
-    {"pic4RP", 13560, 5235, 420, 840, true, imgCoilBlank},
-    {"picCon4RP(0)", 8760, 4890, 540, 480, true, imgContactOpen},
-    {"picCon4RP(1)", 9960, 5420, 540, 480, true, imgContactOpen},
-    {"pic5RP", 13200, 6585, 420, 840, true, imgCoilBlank},
-    {"picCon5RP(0)", 7200, 7680, 540, 480, true, imgContactOpen},
-    {"picCon5RP(1)", 2300, 7905, 540, 480, true, imgContactOpen},
-    {"pic6RP", 13440, 8280, 420, 840, true, imgCoilBlank},
-    {"picCon6RP(0)", 3480, 4000, 540, 480, false, imgDelayContactCupOpen},
-    {"picCon6RP(1)", 8380, 9810, 600, 480, true, imgDelayContactCupOpen},
-    {"picCon6RP(2)", 6360, 160, 540, 600, false, imgContactClosed},
-    {"pic1RV", 11880, 7155, 420, 840, true, imgCoilBlank},
-    {"pic1VCon(0)", 8880, 7900, 540, 480, true, imgContactOpen},
-    {"pic1VCon(1)", 2280, 8940, 540, 480, true, imgContactOpen},
-    {"picRS1", 5180, 3400, 540, 480, true, imgContactOpen},
-    {"picRS3", 8420, 1420, 540, 480, true, imgContactOpen},
-    {"picN1", 3720, 7060, 1080, 675, true, imgLinkOpen},
-    {"picN2", 5520, 9600, 1080, 675, true, imgLinkOpen},
-    {"picN4", 11760, 5180, 1080, 675, true, imgLinkOpen},
+struct LinePlace {
+    const char* name;
+    int x1, y1, x2, y2;  // twips
+    int width;           // pixels
 };
+
+struct RectPlace {
+    const char* name;
+    int left, top, width, height;  // twips
+};
+
+// The places come from the window model itself, so the drawing is checked against exactly what
+// the window shows.
+struct Places {
+    TimerQueue timers;
+    FrmChildDZ2 form{timers, {}};
+    std::vector<BoxPlace> boxes;       // coils, contacts, the supply switch and the links
+    std::vector<LinePlace> wires;      // the jumper wires and the fixed link 13-19
+    std::vector<RectPlace> flags;      // the target flags over the indicator bodies
+    std::vector<RectPlace> onPaper;    // jumper boxes, option buttons, labels (Label1 while empty)
+    Places() {
+        for (const Control* c : form.controls.all()) {
+            const char* name = c->name().c_str();
+            switch (c->kind()) {
+            case ControlKind::PictureBox: {
+                const auto& b = static_cast<const PictureBox&>(*c);
+                if (c->name().starts_with("blin")) flags.push_back({name, b.left(), b.top(), b.width(), b.height()});
+                else boxes.push_back({name, b.left(), b.top(), b.width(), b.height(), b.autoSize(), b.picture()});
+                break;
+            }
+            case ControlKind::Line: {
+                const auto& l = static_cast<const Line&>(*c);
+                wires.push_back({name, l.x1(), l.y1(), l.x2(), l.y2(), l.lineWidth()});
+                break;
+            }
+            case ControlKind::CheckBox:
+            case ControlKind::OptionButton:
+            case ControlKind::Label:
+                onPaper.push_back({name, c->left(), c->top(), c->width(), c->height()});
+                break;
+            default:
+                break;
+            }
+        }
+    }
+};
+
+const Places& places() {
+    static const Places p;
+    return p;
+}
 
 // The pictures that the passes give a box besides its design picture, where they are shaped
 // otherwise: the changeover contact of 4РП (46 pixels wide released, 36 operated), the delayed
@@ -76,51 +90,6 @@ const std::pair<const char*, int> kOtherPictures[] = {
     {"picN2", imgLinkClosed},                  {"picN4", imgLinkClosed},
 };
 
-struct LinePlace {
-    const char* name;
-    int x1, y1, x2, y2;  // twips
-    int width;           // pixels
-};
-
-// The jumper wires and the fixed link 13-19.
-const LinePlace kJumperWires[] = {
-    {"Line1(4)", 400, 840, 1190, 840, 2},     {"Line1(3)", 400, 1710, 1190, 1710, 2},
-    {"Line1(1)", 400, 2940, 1190, 2940, 2},   {"Line1(0)", 400, 5260, 1190, 5260, 2},
-    {"Line1(2)", 400, 5840, 1190, 5840, 2},   {"Line3132", 1290, 3000, 1290, 5160, 2},
-    {"lin2224", 8400, 400, 8700, 400, 5},     {"lin2426", 9160, 400, 9560, 400, 5},
-    {"lin3032", 7200, 3680, 7400, 3680, 5},   {"lin4344", 8370, 3900, 8370, 4040, 5},
-    {"lin2325", 8640, 4460, 9300, 4460, 5},   {"lin2123", 8380, 4680, 8380, 4900, 5},
-    {"lin1719", 7200, 6975, 7580, 6975, 5},   {"lin1517", 8040, 6980, 8400, 6980, 5},
-    {"lin3537", 3740, 8175, 4680, 8175, 5},   {"lin3335", 3500, 8400, 3500, 8565, 5},
-    {"lin1319", 6320, 6980, 6720, 6980, 5},
-};
-
-struct RectPlace {
-    const char* name;
-    int left, top, width, height;  // twips
-};
-
-// The target flags over the indicator bodies.
-const RectPlace kIndicatorFlags[] = {
-    {"blin1(1)", 10160, 4320, 375, 580},
-    {"blin2(2)", 9980, 8020, 375, 580},
-    {"blin3(3)", 9460, 9060, 375, 580},
-    {"blin5(0)", 11730, 9910, 375, 580},
-};
-
-// Controls that stand on blank paper: the jumper boxes, the option buttons of switch П, the labels
-// (Label1 as it is while empty).
-const RectPlace kOnPaper[] = {
-    {"Check5", 600, 600, 200, 200},    {"Check4", 600, 1440, 200, 200},   {"Check2", 600, 2600, 200, 200},
-    {"Check1", 600, 4920, 200, 200},   {"Check3", 600, 5520, 200, 200},   {"ChecK6", 960, 4080, 200, 200},
-    {"che2224", 8400, 0, 200, 200},    {"che2426", 9360, 0, 200, 200},    {"che3032", 7200, 3240, 200, 200},
-    {"che4344", 8040, 3840, 200, 200}, {"che2325", 8880, 4200, 200, 200}, {"che2123", 7920, 4680, 200, 200},
-    {"che1719", 7320, 7200, 200, 200}, {"che1517", 8160, 7200, 200, 200}, {"che3537", 4080, 7800, 200, 200},
-    {"che3335", 3120, 8400, 200, 200}, {"opt1", 7200, 1800, 255, 255},    {"opt2", 7200, 2400, 255, 255},
-    {"Label1(0)", 4080, 6480, 45, 195}, {"Label1(1)", 5280, 1200, 45, 195}, {"Label1(2)", 4200, 6000, 45, 195},
-    {"Label2", 4680, 4680, 1215, 495},
-};
-
 int px(int twips) { return static_cast<int>(std::lround(twips / double(kTwipsPerPixel))); }
 QRect pxRect(int left, int top, int width, int height) { return QRect(px(left), px(top), px(width), px(height)); }
 
@@ -129,7 +98,7 @@ bool black(const QImage& img, int x, int y) {
 }
 
 const BoxPlace& box(const char* name) {
-    for (const BoxPlace& b : kPictureBoxes)
+    for (const BoxPlace& b : places().boxes)
         if (std::string(b.name) == name) return b;
     throw std::invalid_argument(name);
 }
@@ -245,12 +214,14 @@ TEST_F(Dz2Diagram, IsOneBitOfItsSizeDrawnWithinItsMargins) {
 
 TEST_F(Dz2Diagram, EveryPictureBoxMeetsTheWiresAtItsLeads) {
     const QImage& d = diagram();
+    // The window's 31 boxes of coils, contacts and the switch, and its three links.
+    ASSERT_EQ(places().boxes.size(), 34u);
     auto check = [&](const BoxPlace& b, int picture) {
         SCOPED_TRACE(std::string(b.name) + " picture " + std::to_string(picture));
         for (const Lead& l : leadsOf(picture, shown(b, picture)))
             EXPECT_TRUE(meets(d, l)) << "lead at " << l.at.x() << "," << l.at.y();
     };
-    for (const BoxPlace& b : kPictureBoxes) check(b, b.picture);
+    for (const BoxPlace& b : places().boxes) check(b, b.picture);
     for (auto [name, picture] : kOtherPictures) check(box(name), picture);
 }
 
@@ -265,7 +236,8 @@ TEST_F(Dz2Diagram, ABoxNarrowerThanItsPictureMeetsTheWireAtItsOwnEdge) {
 
 TEST_F(Dz2Diagram, JumperWiresCloseGapsThatTheDrawingLeavesBlank) {
     const QImage& d = diagram();
-    for (const LinePlace& l : kJumperWires) {
+    ASSERT_EQ(places().wires.size(), 17u);  // sixteen jumper wires and lin1319
+    for (const LinePlace& l : places().wires) {
         SCOPED_TRACE(l.name);
         QImage m = lineMask(l, d.size());
         const bool upright = px(l.x1) == px(l.x2);
@@ -306,7 +278,8 @@ TEST_F(Dz2Diagram, JumperWiresCloseGapsThatTheDrawingLeavesBlank) {
 
 TEST_F(Dz2Diagram, TargetFlagsLieOverTheIndicatorBodies) {
     const QImage& d = diagram();
-    for (const RectPlace& f : kIndicatorFlags) {
+    ASSERT_EQ(places().flags.size(), 4u);
+    for (const RectPlace& f : places().flags) {
         SCOPED_TRACE(f.name);
         QRect r = pxRect(f.left, f.top, f.width, f.height);
         // Each side of the flag lies within a pixel of an outline of the body.
@@ -334,7 +307,8 @@ TEST_F(Dz2Diagram, TargetFlagsLieOverTheIndicatorBodies) {
 
 TEST_F(Dz2Diagram, ControlsOnPaperFindItBlank) {
     const QImage& d = diagram();
-    for (const RectPlace& c : kOnPaper) {
+    ASSERT_EQ(places().onPaper.size(), 22u);  // sixteen jumper boxes, opt1 and opt2, four labels
+    for (const RectPlace& c : places().onPaper) {
         SCOPED_TRACE(c.name);
         QRect r = pxRect(c.left, c.top, c.width, c.height);
         int inked = 0;
@@ -346,15 +320,15 @@ TEST_F(Dz2Diagram, ControlsOnPaperFindItBlank) {
 
 // The window laid out for a look, with every jumper closed: once with the design pictures and once
 // with the other pictures that the passes give (the first one named for a box), written to the
-// temporary folder as dz2-window-0.png and dz2-window-1.png. The leads of each picture must find
-// ink on the composed image too.
+// folder DZ2_LOOK_DIR, where it is set, as dz2-window-0.png and dz2-window-1.png. The leads of
+// each picture must find ink on the composed image too.
 TEST_F(Dz2Diagram, ComposedWindowForALook) {
     for (int variant : {0, 1}) {
         SCOPED_TRACE(variant);
         QImage w = diagram().convertToFormat(QImage::Format_RGB32);
         QPainter p(&w);
         std::vector<std::pair<const BoxPlace*, int>> shownPictures;
-        for (const BoxPlace& b : kPictureBoxes) {
+        for (const BoxPlace& b : places().boxes) {
             int picture = b.picture;
             if (variant == 1)
                 for (auto [name, other] : kOtherPictures)
@@ -371,7 +345,7 @@ TEST_F(Dz2Diagram, ComposedWindowForALook) {
             p.drawImage(r.topLeft(), pic);
             p.setClipping(false);
         }
-        for (const LinePlace& l : kJumperWires) {
+        for (const LinePlace& l : places().wires) {
             QPen pen(Qt::black, l.width);
             pen.setCapStyle(Qt::FlatCap);
             p.setPen(pen);
@@ -379,12 +353,14 @@ TEST_F(Dz2Diagram, ComposedWindowForALook) {
         }
         p.setPen(QColor(255, 128, 0));
         p.setBrush(Qt::NoBrush);
-        for (const RectPlace& f : kIndicatorFlags)
+        for (const RectPlace& f : places().flags)
             p.drawRect(pxRect(f.left, f.top, f.width, f.height).adjusted(0, 0, -1, -1));
         p.end();
         for (auto [b, picture] : shownPictures)
             for (const Lead& l : leadsOf(picture, shown(*b, picture))) EXPECT_TRUE(meets(w, l)) << b->name;
-        QString file = QDir::temp().filePath(QString("dz2-window-%1.png").arg(variant));
+        QString dir = qEnvironmentVariable("DZ2_LOOK_DIR");
+        if (dir.isEmpty()) continue;
+        QString file = QDir(dir).filePath(QString("dz2-window-%1.png").arg(variant));
         EXPECT_TRUE(w.save(file)) << file.toStdString();
     }
 }
