@@ -264,34 +264,18 @@ void Dz2Set::tim6RP_Timer() {
     Log1();
 }
 
-// Links: a click closes one, a double click (a click, then this) opens it. The next pass counts it.
-
-void Dz2Set::picN1_Click() {
-    frm().picN1.setPicture(imgLinkClosed);
-    blnN1 = true;
+// Links: a click closes one, a double click (a click, then this) opens it. The link shows its
+// bar and stores its flag; the next pass counts it.
+namespace {
+void setLink(PictureBox& box, Flag& link, bool closed) {
+    box.setPicture(closed ? imgLinkClosed : imgLinkOpen);
+    link = closed;
 }
+}  // namespace
 
-void Dz2Set::picN1_DblClick() {
-    frm().picN1.setPicture(imgLinkOpen);
-    blnN1 = false;
-}
-
-void Dz2Set::picN2_Click() {
-    frm().picN2.setPicture(imgLinkClosed);
-    blnN2 = true;
-}
-
-void Dz2Set::picN2_DblClick() {
-    frm().picN2.setPicture(imgLinkOpen);
-    blnN2 = false;
-}
-
-void Dz2Set::picN4_Click() {
-    frm().picN4.setPicture(imgLinkClosed);
-    blnN4 = true;
-}
-
-void Dz2Set::picN4_DblClick() {
-    frm().picN4.setPicture(imgLinkOpen);
-    blnN4 = false;
-}
+void Dz2Set::picN1_Click() { setLink(frm().picN1, blnN1, true); }
+void Dz2Set::picN1_DblClick() { setLink(frm().picN1, blnN1, false); }
+void Dz2Set::picN2_Click() { setLink(frm().picN2, blnN2, true); }
+void Dz2Set::picN2_DblClick() { setLink(frm().picN2, blnN2, false); }
+void Dz2Set::picN4_Click() { setLink(frm().picN4, blnN4, true); }
+void Dz2Set::picN4_DblClick() { setLink(frm().picN4, blnN4, false); }
