@@ -80,7 +80,12 @@ void MainWindow::buildMenus() {
         QAction* a = parent->addAction(caption);
         a->setObjectName(item.name);
         std::string name = item.name;
-        connect(a, &QAction::triggered, this, [this, name] { dispatcher_.run([&] { panel_.menu(name); }); });
+        connect(a, &QAction::triggered, this, [this, name] {
+            dispatcher_.run([&] { panel_.menu(name); });
+            // "Комплект" brings an open set window to the front as well.
+            QMdiSubWindow* sub = name == "mnuComCrb126" ? crb_.sub : name == "mnuComDZ2" ? dz2_.sub : nullptr;
+            if (sub) mdi_->setActiveSubWindow(sub);
+        });
     };
     for (const auto& menu : Panel::menuBar()) add(nullptr, menu);
 }

@@ -116,6 +116,15 @@ TEST_F(CrbView, TheDz2WindowOpensMaximisedAndTheCrbWindowStaysAsItIs) {
     ASSERT_NE(window.crbWindow(), nullptr);
     EXPECT_FALSE(window.crbWindow()->isMaximized());
     save(&window, "main-dz2.png");
+    // "Комплект" / "КРБ-126" brings the open КРБ-126 window to the front, still not maximised,
+    // and changes nothing in the set.
+    panel.crb.picAV_Click(0);
+    action("mnuComCrb126")->trigger();
+    EXPECT_EQ(window.workspace()->activeSubWindow(), window.crbWindow());
+    EXPECT_FALSE(window.crbWindow()->isMaximized());
+    EXPECT_TRUE(window.dz2Window()->isMaximized());
+    EXPECT_TRUE(panel.crb.blnAV);
+    save(&window, "main-crb-front.png");
     // The ДЗ-2 window closed with its control box: the core closes it and its timers stop.
     window.dz2Window()->close();
     QApplication::processEvents();
