@@ -17,46 +17,24 @@ void Panel::mnuTlsK3Ten_Click() { crb.frm().TimerK31.setInterval(4000); }
 void Panel::mnuTls1RPOne_Click() { dz2.frm().tim1RP.setInterval(140); }
 void Panel::mnuTls1RPTen_Click() { dz2.frm().tim1RP.setInterval(1400); }
 
-// Commissioning: the jumper boxes, one statement each.
-void Panel::mnuRezNalPer_Click() {
-    dz2.frm().che1517.setVisible(true);
-    dz2.frm().che1719.setVisible(true);
-    dz2.frm().che2123.setVisible(true);
-    dz2.frm().che2224.setVisible(true);
-    dz2.frm().che2325.setVisible(true);
-    dz2.frm().che2426.setVisible(true);
-    dz2.frm().che3032.setVisible(true);
-    dz2.frm().che3335.setVisible(true);
-    dz2.frm().che3537.setVisible(true);
-    dz2.frm().che4344.setVisible(true);
-    dz2.frm().Check1.setVisible(true);
-    dz2.frm().Check2.setVisible(true);
-    dz2.frm().Check3.setVisible(true);
-    dz2.frm().Check4.setVisible(true);
-    dz2.frm().Check5.setVisible(true);
-    dz2.frm().ChecK6.setVisible(true);
+namespace {
+// The sixteen jumper boxes, in the order in which both mode items set them.
+void showJumperBoxes(FrmChildDZ2& w, bool shown) {
+    for (CheckBox* box : {&w.che1517, &w.che1719, &w.che2123, &w.che2224, &w.che2325, &w.che2426, &w.che3032,
+                          &w.che3335, &w.che3537, &w.che4344, &w.Check1, &w.Check2, &w.Check3, &w.Check4, &w.Check5,
+                          &w.ChecK6})
+        box->setVisible(shown);
 }
+}  // namespace
+
+// Commissioning: the jumper boxes shown; a closed window opens first.
+void Panel::mnuRezNalPer_Click() { showJumperBoxes(dz2.frm(), true); }
 void Panel::mnuRezNalRV1_Click() { dz2.frm().sld1RV1.setVisible(true); }
 void Panel::mnuRezNalRV2_Click() { dz2.frm().sld1RV2.setVisible(true); }
 
 // Operation: the jumper boxes and the 1РВ sliders hidden; their values stay in force.
 void Panel::mnuRezExp_Click() {
-    dz2.frm().che1517.setVisible(false);
-    dz2.frm().che1719.setVisible(false);
-    dz2.frm().che2123.setVisible(false);
-    dz2.frm().che2224.setVisible(false);
-    dz2.frm().che2325.setVisible(false);
-    dz2.frm().che2426.setVisible(false);
-    dz2.frm().che3032.setVisible(false);
-    dz2.frm().che3335.setVisible(false);
-    dz2.frm().che3537.setVisible(false);
-    dz2.frm().che4344.setVisible(false);
-    dz2.frm().Check1.setVisible(false);
-    dz2.frm().Check2.setVisible(false);
-    dz2.frm().Check3.setVisible(false);
-    dz2.frm().Check4.setVisible(false);
-    dz2.frm().Check5.setVisible(false);
-    dz2.frm().ChecK6.setVisible(false);
+    showJumperBoxes(dz2.frm(), false);
     dz2.frm().sld1RV1.setVisible(false);
     dz2.frm().sld1RV2.setVisible(false);
 }

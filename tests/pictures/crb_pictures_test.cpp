@@ -8,6 +8,7 @@
 
 #include "blocking/crb_form.h"
 #include "blocking/crb_pictures.h"
+#include "distance/dz2_pictures.h"
 #include "pictures/pictures.h"
 
 // The artwork of the КРБ-126 set: sizes and depths, the leads of the small pictures, and the
@@ -32,18 +33,26 @@ int px(int twips) { return static_cast<int>(std::lround(twips / double(kTwipsPer
 // ---------------------------------------------------------------------------------------------
 // Small pictures.
 
-TEST(CrbPictures, EveryPictureHasItsSizeAndDepth) {
-    for (int n = 1; n <= kCrbPictures.count(); ++n) {
-        SCOPED_TRACE(n);
-        const PictureSize s = kCrbPictures.size(n);
-        const QImage img = pictures::crb(n);
-        ASSERT_FALSE(img.isNull());
-        EXPECT_EQ(img.width(), s.width);
-        EXPECT_EQ(img.height(), s.height);
-        EXPECT_EQ(img.format(), s.depth == 1 ? QImage::Format_Mono : QImage::Format_RGB32);
+// Both picture lists: every picture at the size and depth its list gives, none beyond.
+TEST(PictureLists, EveryPictureHasItsSizeAndDepth) {
+    struct List {
+        const char* name;
+        const PictureList& sizes;
+        QImage (*draw)(int);
+    } lists[] = {{"crb", kCrbPictures, &pictures::crb}, {"dz2", kDz2Pictures, &pictures::dz2}};
+    for (const List& l : lists) {
+        for (int n = 1; n <= l.sizes.count(); ++n) {
+            SCOPED_TRACE(std::string(l.name) + " " + std::to_string(n));
+            const PictureSize s = l.sizes.size(n);
+            const QImage img = l.draw(n);
+            ASSERT_FALSE(img.isNull());
+            EXPECT_EQ(img.width(), s.width);
+            EXPECT_EQ(img.height(), s.height);
+            EXPECT_EQ(img.format(), s.depth == 1 ? QImage::Format_Mono : QImage::Format_RGB32);
+        }
+        EXPECT_TRUE(l.draw(0).isNull()) << l.name;
+        EXPECT_TRUE(l.draw(l.sizes.count() + 1).isNull()) << l.name;
     }
-    EXPECT_TRUE(pictures::crb(0).isNull());
-    EXPECT_TRUE(pictures::crb(13).isNull());
 }
 
 struct Pixels {

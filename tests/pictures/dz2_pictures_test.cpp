@@ -52,20 +52,6 @@ int gap(const std::set<Pixel>& a, const std::set<Pixel>& b) {
 // Lettering needs the QGuiApplication that drawing_app.cpp makes for every test of this program.
 class Dz2Pictures : public ::testing::Test {};
 
-TEST_F(Dz2Pictures, EveryPictureHasItsSizeAndDepth) {
-    for (int n = 1; n <= kDz2Pictures.count(); ++n) {
-        SCOPED_TRACE(n);
-        PictureSize s = kDz2Pictures.size(n);
-        QImage img = pictures::dz2(n);
-        ASSERT_FALSE(img.isNull());
-        EXPECT_EQ(img.width(), s.width);
-        EXPECT_EQ(img.height(), s.height);
-        EXPECT_EQ(img.format(), s.depth == 1 ? QImage::Format_Mono : QImage::Format_RGB32);
-    }
-    EXPECT_TRUE(pictures::dz2(0).isNull());
-    EXPECT_TRUE(pictures::dz2(16).isNull());
-}
-
 TEST_F(Dz2Pictures, CoilsHaveTheirOutlineLeadsAndFill) {
     struct Case {
         int number;
