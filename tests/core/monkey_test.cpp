@@ -38,12 +38,18 @@ void checkInvariants(Panel& p, int step) {
     EXPECT_GE(p.dz2.int1RV, 0);
     EXPECT_LE(p.dz2.int1RV, 2);
     // Timers live with their windows.
-    if (!p.crb.window.isOpen() && !p.dz2.window.isOpen()) EXPECT_EQ(p.timers.nextDeadline(), -1);
+    if (!p.crb.window.isOpen() && !p.dz2.window.isOpen()) {
+        EXPECT_EQ(p.timers.nextDeadline(), -1);
+    }
     // Flags hold true or false only.
     for (const auto& f : kCrbFields)
-        if (f.flag) EXPECT_TRUE((p.crb.*f.flag).raw() == 0 || (p.crb.*f.flag).raw() == -1) << f.name;
+        if (f.flag) {
+            EXPECT_TRUE((p.crb.*f.flag).raw() == 0 || (p.crb.*f.flag).raw() == -1) << f.name;
+        }
     for (const auto& f : kDz2Fields)
-        if (f.flag) EXPECT_TRUE((p.dz2.*f.flag).raw() == 0 || (p.dz2.*f.flag).raw() == -1) << f.name;
+        if (f.flag) {
+            EXPECT_TRUE((p.dz2.*f.flag).raw() == 0 || (p.dz2.*f.flag).raw() == -1) << f.name;
+        }
     // Every box shows a picture of its list.
     for (WindowModel* m : {static_cast<WindowModel*>(p.crb.window.peek()), static_cast<WindowModel*>(p.dz2.window.peek())})
         if (m)

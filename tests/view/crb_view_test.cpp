@@ -164,7 +164,9 @@ TEST_F(CrbView, TheCrbWindowIsNeverMaximised) {
     EXPECT_FALSE(sub->isMaximized());
     EXPECT_EQ(sub->size(), before);
     for (QAction* a : sub->systemMenu()->actions())
-        if (a->text().contains("Max")) EXPECT_FALSE(a->isVisible() && a->isEnabled()) << a->text().toStdString();
+        if (a->text().contains("Max")) {
+            EXPECT_FALSE(a->isVisible() && a->isEnabled()) << a->text().toStdString();
+        }
 }
 
 }  // namespace
