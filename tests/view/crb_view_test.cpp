@@ -8,7 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "panel/main_window.h"
+#include "panel/qt/main_window.h"
 #include "pictures/pictures.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "panel/main_window.h"
+#include "panel/qt/main_window.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QFont>
 
-#include "panel/main_window.h"
+#include "panel/qt/main_window.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
