@@ -25,7 +25,19 @@ void TimerQueue::remove(Id id) {
 }
 
 void TimerQueue::start(Slot& s) {
-    s.deadline = now_ + s.interval;
+    s.deadline = later(now_, s.interval);
+    s.order = started_++;
+}
+
+// The countdown after a tick at s.deadline: one Interval on. On the real clock a tick may come
+// long after its deadline; the periods that have passed meanwhile are skipped, not delivered.
+void TimerQueue::repeat(Slot& s, Ms t, bool late) {
+    Ms next = later(s.deadline, s.interval);
+    if (late && next <= t) {
+        Ms periods = (t - next) / s.interval + 1;
+        next = periods > (kNever - next) / s.interval ? kNever : next + periods * s.interval;
+    }
+    s.deadline = next;
     s.order = started_++;
 }
 
@@ -49,14 +61,15 @@ int TimerQueue::interval(Id id) const { return slots_.at(id).interval; }
 TimerQueue::Ms TimerQueue::nextDeadline() const {
     Ms best = -1;
     for (const Slot& s : slots_)
-        if (s.used && s.enabled && s.interval > 0 && (best < 0 || s.deadline < best)) best = s.deadline;
+        if (s.used && s.enabled && s.interval > 0 && s.deadline != kNever && (best < 0 || s.deadline < best))
+            best = s.deadline;
     return best;
 }
 
 TimerQueue::Slot* TimerQueue::due(Ms t) {
     Slot* best = nullptr;
     for (Slot& s : slots_) {
-        if (!s.used || !s.enabled || s.interval <= 0 || s.deadline > t) continue;
+        if (!s.used || !s.enabled || s.interval <= 0 || s.deadline > t || s.deadline == kNever) continue;
         if (!best || s.deadline < best->deadline || (s.deadline == best->deadline && s.order < best->order))
             best = &s;
     }
@@ -73,7 +86,7 @@ void TimerQueue::run(Ms t, bool late) {
     if (late) now_ = std::max(now_, t);
     while (Slot* s = due(t)) {
         now_ = std::max(now_, s->deadline);
-        start(*s);  // the next countdown runs from this tick
+        repeat(*s, t, late);
         // The handler may add timers and so move the slots: call a copy.
         auto tick = s->tick;
         tick();

@@ -72,7 +72,7 @@ TEST_F(Clocked, TheVirtualClockDeliversEveryTickAtItsTime) {
     EXPECT_EQ(log, (std::vector<std::string>{"a@300", "a@600", "a@900"}));
 }
 
-TEST_F(Clocked, ALateTickComesOnceAndTheNextCountsFromIt) {
+TEST_F(Clocked, ALateTickComesOnceAndTheMissedPeriodsAreSkipped) {
     q.setInterval(a, 100);
     q.setEnabled(a, true);
     q.setInterval(b, 250);
@@ -84,6 +84,59 @@ TEST_F(Clocked, ALateTickComesOnceAndTheNextCountsFromIt) {
     EXPECT_EQ(log.size(), 2u);
     q.catchUp(1100);
     EXPECT_EQ(log.back(), "a@1100");
+}
+
+// The real clock delivers every tick a few milliseconds late, as an event loop does. The lateness
+// must not add up: over ten minutes a 140 ms timer ticks on its grid, every 140 ms.
+TEST_F(Clocked, ARepeatingTimerKeepsItsPeriodOnALateClock) {
+    q.setInterval(a, 140);
+    q.setEnabled(a, true);
+    const TimerQueue::Ms lateness[] = {1, 0, 7, 3, 139, 12};
+    int ticks = 0;
+    for (TimerQueue::Ms next; (next = q.nextDeadline()) <= 600000; ++ticks) {
+        ASSERT_EQ(next, 140 * (ticks + 1));
+        q.catchUp(next + lateness[ticks % 6]);
+    }
+    EXPECT_EQ(ticks, 600000 / 140);
+    EXPECT_EQ(log.size(), static_cast<std::size_t>(ticks));
+}
+
+TEST_F(Clocked, OnALateClockAFreshCountdownStartsFromNow) {
+    q.setInterval(a, 140);
+    q.setEnabled(a, true);
+    q.catchUp(150);  // a ticks 10 ms late, its next deadline stays at 280
+    q.setInterval(b, 100);
+    q.setEnabled(b, true);  // a fresh countdown: due 100 ms from now
+    q.catchUp(200);
+    q.setInterval(a, 50);  // a changed interval restarts the countdown from now: due at 250
+    q.catchUp(260);
+    EXPECT_EQ(log, (std::vector<std::string>{"a@150", "b@260", "a@260"}));
+    EXPECT_EQ(q.nextDeadline(), 300);  // a on the grid of its restart at 200
+}
+
+// Deadlines are 64-bit milliseconds; none of them may overflow, whatever the caller asks.
+TEST(TimerQueue, NoCallOverflowsTheClock) {
+    TimerQueue q;
+    int ticks = 0;
+    auto t = q.add([&] { ++ticks; });
+    q.setInterval(t, 140);
+    q.setEnabled(t, true);
+    q.catchUp(TimerQueue::kNever);  // the real clock at its end: one late tick, and none after
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(q.nextDeadline(), -1);
+    q.wait(TimerQueue::kNever);
+    EXPECT_EQ(q.now(), TimerQueue::kNever);
+
+    TimerQueue v;
+    auto u = v.add([&] { ++ticks; });
+    v.advanceTo(TimerQueue::kNever - 100);
+    v.setInterval(u, 140);
+    v.setEnabled(u, true);  // due past the end of the clock: never
+    EXPECT_EQ(v.nextDeadline(), -1);
+    v.setInterval(u, 60);   // due at kNever - 40, then never again
+    v.wait(TimerQueue::kNever);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(v.now(), TimerQueue::kNever);
 }
 
 TEST(TimerQueue, TicksDoNotNest) {
