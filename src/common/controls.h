@@ -82,6 +82,7 @@ public:
     bool autoSize() const { return autoSize_; }
     const PictureList& list() const { return *list_; }
     void setPicture(int number) {
+        if (number == picture_) return;  // a pass re-asserts most pictures; nothing to re-measure
         set(picture_, number);
         if (autoSize_ && number != 0) {
             PictureSize s = list_->size(number);
@@ -117,16 +118,21 @@ private:
     Colour colour_;
 };
 
+// A command button. A standard one has the platform's face; a graphical one shows its back colour.
 class Button : public Control {
 public:
-    Button(std::string name, std::string caption, int left, int top, int width, int height)
-        : Control(ControlKind::Button, std::move(name)), caption_(std::move(caption)) {
+    enum class Style { Standard, Graphical };
+    Button(std::string name, std::string caption, int left, int top, int width, int height,
+           Style style = Style::Standard)
+        : Control(ControlKind::Button, std::move(name)), caption_(std::move(caption)), style_(style) {
         place(left, top, width, height);
     }
     const std::string& caption() const { return caption_; }
+    bool graphical() const { return style_ == Style::Graphical; }
 
 private:
     std::string caption_;
+    Style style_;
 };
 
 // A check box: 0 unchecked, 1 checked. A click on a shown box toggles it, then reports Click.

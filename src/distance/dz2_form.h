@@ -79,7 +79,7 @@ struct FrmChildDZ2 : WindowModel {
     PictureBox blin3{"blin3(3)", kDz2Pictures, 9460, 9060, 375, 580, false};   // 3РУ
     PictureBox blin5{"blin5(0)", kDz2Pictures, 11730, 9910, 375, 580, false};  // 5РУ
     // Reset of the target flags.
-    Button cmdBlin{"cmdBlin", "", 14520, 7800, 495, 495};
+    Button cmdBlin{"cmdBlin", "", 14520, 7800, 495, 495, Button::Style::Graphical};
 
     // The fault buttons, top to bottom.
     Button cmdKZ1{"cmdKZ1", "КЗ(1)", 120, 6120, 1215, 495};

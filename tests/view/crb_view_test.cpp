@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -166,6 +167,43 @@ TEST_F(CrbView, TheCrbWindowIsNeverMaximised) {
     for (QAction* a : sub->systemMenu()->actions())
         if (a->text().contains("Max")) {
             EXPECT_FALSE(a->isVisible() && a->isEnabled()) << a->text().toStdString();
+        }
+}
+
+}  // namespace
+
+namespace {
+
+// The pointer at `from`, the left button pressed there, moved with the button held and released at `to`.
+void drag(QWidget* w, QPoint from, QPoint to) {
+    auto send = [w](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);  // the pointer comes to rest on the grip
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step)
+        send(QEvent::MouseMove, from + (to - from) * step / 4, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    QApplication::processEvents();
+}
+
+// Dragging a corner or a border of the КРБ-126 frame leaves it as it is: the same frame, the
+// diagram from the top-left corner of its client area, and no "Size" in its system menu.
+TEST_F(CrbView, TheBorderDoesNotResizeTheCrbWindow) {
+    QMdiSubWindow* sub = window.crbWindow();
+    const QRect frame = sub->geometry();
+    const QImage before = sub->grab().toImage();
+    for (QPoint grip : {QPoint(sub->width() - 2, sub->height() - 2), QPoint(sub->width() - 2, sub->height() / 2),
+                        QPoint(sub->width() / 2, sub->height() - 2), QPoint(1, 1)}) {
+        drag(sub, grip, grip + QPoint(150, 120));
+        EXPECT_EQ(sub->geometry(), frame);
+    }
+    EXPECT_EQ(window.crbView()->size(), QSize(827, 481));
+    EXPECT_EQ(sub->grab().toImage(), before);
+    for (QAction* a : sub->systemMenu()->actions())
+        if (a->text().remove('&') == "Size") {
+            EXPECT_FALSE(a->isVisible() && a->isEnabled());
         }
 }
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <qdrawutil.h>
 #include <cmath>
 
 #include "dispatcher.h"
@@ -34,6 +35,47 @@ protected:
 private:
     const PictureBox& box_;
     const PixmapList& pictures_;
+};
+
+// A check box with no caption: its square alone, whole, whatever the style's indicator size (a
+// style draws its indicator at its own size and would cut it at the 13-pixel box's edges).
+class JumperBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const int side = std::min(width(), height());
+        const QRect square(0, (height() - side) / 2, side, side);
+        p.setPen(palette().color(QPalette::WindowText));
+        p.setBrush(palette().color(QPalette::Base));
+        p.drawRect(square.adjusted(0, 0, -1, -1));
+        if (!isChecked()) return;
+        // The tick: seven columns three pixels tall, down to the fourth column and up again.
+        const QPoint at = square.topLeft() + QPoint((side - 13) / 2 + 3, (side - 13) / 2 + 3);
+        const QColor ink = palette().color(QPalette::Text);
+        for (int i = 0; i < 7; ++i) p.fillRect(at.x() + i, at.y() + (i <= 2 ? 2 + i : 6 - i), 1, 3, ink);
+    }
+};
+
+// A command button in the graphical style: a raised face in its back colour, sunken while held.
+class GraphicalButton : public QPushButton {
+public:
+    GraphicalButton(const Button& model, QWidget* parent)
+        : QPushButton(QString::fromStdString(model.caption()), parent), model_(model) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QBrush face(qcolour(model_.backColour()));
+        qDrawWinButton(&p, rect(), palette(), isDown(), &face);
+        if (!text().isEmpty())
+            p.drawText(rect().translated(isDown() ? QPoint(1, 1) : QPoint()), Qt::AlignCenter, text());
+    }
+
+private:
+    const Button& model_;
 };
 
 }  // namespace
@@ -74,15 +116,15 @@ QWidget* SetView::makeWidget(Control& c) {
         w = new PictureBoxWidget(static_cast<PictureBox&>(c), pictures_, this);
         break;
     case ControlKind::Button: {
-        auto* b = new QPushButton(QString::fromStdString(static_cast<Button&>(c).caption()), this);
-        w = b;
+        auto& model = static_cast<Button&>(c);
+        w = model.graphical() ? new GraphicalButton(model, this)
+                              : new QPushButton(QString::fromStdString(model.caption()), this);
         break;
     }
-    case ControlKind::CheckBox: {
-        auto* b = new QCheckBox(this);
-        w = b;
+    case ControlKind::CheckBox:
+        w = new JumperBox(this);
+        w->setAutoFillBackground(true);
         break;
-    }
     case ControlKind::OptionButton:
         w = new QRadioButton(this);
         w->setAutoFillBackground(true);
@@ -161,10 +203,16 @@ void SetView::sync(Item& item) {
     default:
         break;
     }
-    if (c.kind() != ControlKind::PictureBox && c.kind() != ControlKind::Slider) {
+    // The back colour fills what the control shows around its text or indicator, in whichever
+    // role the widget fills its background with (a radio button uses Button, a label Window).
+    // Picture boxes and graphical buttons paint it themselves; a standard button has the
+    // platform's face, and a slider has none.
+    if (c.kind() == ControlKind::Label || c.kind() == ControlKind::CheckBox || c.kind() == ControlKind::OptionButton) {
         QPalette pal = w->palette();
-        pal.setColor(QPalette::Window, qcolour(c.backColour()));
-        w->setPalette(pal);
+        if (pal.color(w->backgroundRole()) != qcolour(c.backColour())) {
+            pal.setColor(w->backgroundRole(), qcolour(c.backColour()));
+            w->setPalette(pal);
+        }
     }
     w->setVisible(c.visible());
     w->update();

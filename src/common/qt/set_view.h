@@ -30,6 +30,12 @@ public:
 
     void refresh();
     static int px(int twips);
+    // The client size the window has when it is neither maximised nor minimised.
+    void setClientSize(QSize size) {
+        clientSize_ = size;
+        updateGeometry();
+    }
+    QSize sizeHint() const override { return clientSize_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -55,4 +61,5 @@ private:
     Dispatcher& dispatcher_;
     std::vector<Item> items_;
     unsigned backgroundSeen_ = 0;
+    QSize clientSize_;
 };

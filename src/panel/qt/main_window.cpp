@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <algorithm>
 
 #include "common/qt/qcolour.h"
 #include "pictures/pictures.h"
@@ -91,9 +92,15 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::opened(Child& child, WindowModel& model, bool crb) {
+    using Crb = FrmChildCrb;
+    using Dz2 = FrmChildDZ2;
     auto* view = crb ? new SetView(model, crbPictures_, nullptr, qcolour(kWhite), panel_.input, dispatcher_)
-                     : new SetView(model, dz2Pictures_, &dz2Diagram_, qcolour(fromBgr(0x0080FF80)), panel_.input,
+                     : new SetView(model, dz2Pictures_, &dz2Diagram_, qcolour(Dz2::kBackColour), panel_.input,
                                    dispatcher_);
+    // The view fills the client area whatever its size: its picture from the top-left corner, its
+    // back colour beyond. It is never given a fixed size, which the frame would centre.
+    view->setClientSize(crb ? QSize(SetView::px(Crb::kClientWidth), SetView::px(Crb::kClientHeight))
+                            : QSize(SetView::px(Dz2::kClientWidth), SetView::px(Dz2::kClientHeight)));
     auto* sub = new QMdiSubWindow(mdi_);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(blankIcon());
@@ -101,22 +108,26 @@ void MainWindow::opened(Child& child, WindowModel& model, bool crb) {
     sub->installEventFilter(this);
     child = {sub, view};
     if (crb) {
-        // Close and minimise, no maximise; the border does not resize it.
+        // Close and minimise, no maximise; neither the border nor the system menu resizes it.
         sub->setObjectName("frmChildCrb");
-        sub->setWindowTitle(QString::fromUtf8(FrmChildCrb::kCaption));
+        sub->setWindowTitle(QString::fromUtf8(Crb::kCaption));
         sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-        view->setFixedSize(SetView::px(FrmChildCrb::kClientWidth), SetView::px(FrmChildCrb::kClientHeight));
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                            Qt::MSWindowsFixedSizeDialogHint);
         mdi_->addSubWindow(sub);
-        sub->move(SetView::px(FrmChildCrb::kLeft), SetView::px(FrmChildCrb::kTop));
+        sub->resize(sub->sizeHint());
+        sub->move(SetView::px(Crb::kLeft), SetView::px(Crb::kTop));
         sub->show();
     } else {
+        // Opens maximised; restored, its client area is the stored one, at its stored place.
         sub->setObjectName("frmChildDZ2");
         sub->setWindowTitle(QString());
-        view->setMinimumSize(1, 1);
-        view->resize(9315 / kTwipsPerPixel, 5235 / kTwipsPerPixel);
         mdi_->addSubWindow(sub);
-        sub->move(60 / kTwipsPerPixel, 345 / kTwipsPerPixel);
+        sub->ensurePolished();
+        sub->resize(sub->sizeHint());
+        // The stored place is the client area's; the frame around it stays inside the workspace.
+        QMargins frame = sub->contentsMargins();
+        sub->move(std::max(0, SetView::px(Dz2::kLeft) - frame.left()), std::max(0, SetView::px(Dz2::kTop) - frame.top()));
         sub->showMaximized();
     }
 }
