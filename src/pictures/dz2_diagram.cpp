@@ -120,8 +120,10 @@ QImage pictures::dz2Diagram() {
     // Down to the row of winding 1РПр, which crosses over to terminal 26; terminal 24 feeds it.
     s.v(368, 54, 67);
     s.h(368, 591, 66);
-    s.slant({590, 66}, {644, 38});
-    s.slant({603, 38}, {662, 66});
+    // The two diagonals cross between the terminals; each runs on the line through the centre of
+    // its terminal, (653, 29) and (596, 29), from the terminal's ring.
+    s.slant({590, 66}, {641, 35});
+    s.slant({606, 34}, {662, 65});
     s.h(662, 761, 66);
     s.coil(761, 39);
     s.label(758, 22, u("1РПр"));

@@ -366,3 +366,40 @@ TEST_F(Dz2Diagram, ComposedWindowForALook) {
 }
 
 }  // namespace
+
+namespace {
+
+// The mean row of the black pixels of column x within `reach` rows of row y (pixel centres), or
+// NaN where there are none.
+double inkRow(const QImage& d, int x, double y, int reach) {
+    double sum = 0;
+    int n = 0;
+    for (int r = int(std::floor(y)) - reach; r <= int(std::ceil(y)) + reach; ++r)
+        if (black(d, x, r)) sum += r + 0.5, ++n;
+    return n ? sum / n : std::nan("");
+}
+
+// The two diagonals of the top rows cross between terminals 24 and 26: from terminal 24, whose
+// centre is (596, 29), one falls to (663, 66); from (590, 66) the other climbs to the centre of
+// terminal 26, (653, 29). Each column of each runs on its line, outside the terminal rings and
+// away from the crossing.
+TEST_F(Dz2Diagram, TheDiagonalsBetweenTerminals24And26RunOnTheirLines) {
+    struct Diagonal {
+        QPointF from, to;
+        int x0, x1;  // the columns to measure
+    } diagonals[] = {
+        {{596, 29}, {663, 66}, 611, 660},
+        {{591, 67}, {653, 29}, 593, 638},
+    };
+    for (const auto& g : diagonals) {
+        double slope = (g.to.y() - g.from.y()) / (g.to.x() - g.from.x());
+        for (int x = g.x0; x <= g.x1; ++x) {
+            if (x >= 617 && x <= 636) continue;  // the crossing
+            double want = g.from.y() + (x + 0.5 - g.from.x()) * slope;
+            double got = inkRow(diagram(), x, want, 4);
+            EXPECT_NEAR(got, want, 1.0) << "column " << x << " of the diagonal from " << g.from.x();
+        }
+    }
+}
+
+}  // namespace
