@@ -1,25 +1,53 @@
-#include <QDir>
 #include <QGuiApplication>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "pictures.h"
 
+namespace {
+
+// Why no file can be written in the folder, or "" when one can. The folder is made where it is
+// missing, and a file is made in it for real: permission bits say nothing for root, nor for a
+// read-only file system.
+std::string unwritable(const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) return ec.message();
+    const std::filesystem::path probe = dir / ".pictures-probe";
+    std::FILE* f = std::fopen(probe.c_str(), "wb");
+    if (!f) return std::strerror(errno);
+    std::fclose(f);
+    std::filesystem::remove(probe, ec);
+    return "";
+}
+
+}  // namespace
+
 // pictures DIR: writes every numbered picture of both lists as DIR/crb-NN.png and DIR/dz2-NN.png.
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: pictures DIR\n");
         return 2;
     }
-    QDir dir(QString::fromLocal8Bit(argv[1]));
-    if (!dir.mkpath(".")) {
-        std::fprintf(stderr, "pictures: cannot make %s\n", argv[1]);
+    if (!*argv[1]) {
+        std::fprintf(stderr, "pictures: the folder name is empty (usage: pictures DIR)\n");
+        return 2;
+    }
+    // Checked once, before Qt starts, so that a folder that cannot take the pictures is one line.
+    const std::filesystem::path dir(argv[1]);
+    if (std::string why = unwritable(dir); !why.empty()) {
+        std::fprintf(stderr, "pictures: cannot write in the folder %s: %s\n", argv[1], why.c_str());
         return 1;
     }
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QGuiApplication app(argc, argv);
     auto save = [&](const QImage& img, const QString& name) {
-        if (!img.save(dir.filePath(name))) {
-            std::fprintf(stderr, "pictures: cannot write %s\n", qPrintable(name));
+        const std::filesystem::path file = dir / name.toStdString();
+        if (!img.save(QString::fromLocal8Bit(file.c_str()))) {
+            std::fprintf(stderr, "pictures: cannot write %s\n", file.c_str());
             return false;
         }
         return true;

@@ -1,7 +1,12 @@
 #include "scenario.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <sstream>
 
@@ -19,6 +24,22 @@ struct SetAccess {
 };
 
 std::string boolText(bool b) { return b ? "true" : "false"; }
+
+// A piece of the file quoted in a message, cut to a few dozen characters (not bytes: label texts
+// are Cyrillic), so that a runaway line is not echoed whole.
+std::string cut(std::string_view text) {
+    constexpr int kMost = 40;
+    int chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;  // inside a UTF-8 character
+        if (chars++ == kMost) return std::string(text.substr(0, i)) + "...";
+    }
+    return std::string(text);
+}
+
+// The longest `wait`: every tick that falls due is played, and the ДЗ-2 window alone ticks every
+// 140 ms, so one day is some 620,000 ticks, a few seconds of work.
+constexpr long long kLongestWait = 24LL * 60 * 60 * 1000;
 
 std::string colourText(Colour c) {
     char buf[8];
@@ -107,7 +128,8 @@ std::vector<std::string> propertiesOf(const Control& c) {
 
 class Runner {
 public:
-    Runner(Panel& p, std::string file) : panel_(p), file_(std::move(file)), sets_(setsOf(p)) {}
+    Runner(Panel& p, std::string file, std::ostream& dump)
+        : panel_(p), file_(std::move(file)), dump_(dump), sets_(setsOf(p)) {}
 
     ScenarioResult run(std::istream& in) {
         std::string line;
@@ -117,9 +139,17 @@ public:
             line_ = number;
             if (!statement(line)) {
                 result_.passed = false;
-                break;
+                return std::move(result_);
             }
         }
+        // A read that failed part way (or a directory) is no end of the file.
+        if (in.bad()) return unreadable(errno);
+        return std::move(result_);
+    }
+
+    ScenarioResult unreadable(int err) {
+        result_.passed = false;
+        result_.messages.push_back(file_ + ": error: cannot read the file: " + std::strerror(err));
         return std::move(result_);
     }
 
@@ -135,30 +165,41 @@ private:
         words >> name;
         std::string rest;
         std::getline(words >> std::ws, rest);
-        while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\r' || rest.back() == '\t')) rest.pop_back();
+        auto trimEnd = [](std::string& t) {
+            while (!t.empty() && (t.back() == ' ' || t.back() == '\r' || t.back() == '\t')) t.pop_back();
+        };
+        trimEnd(rest);
         if (!name.empty() && name.back() == '\r') name.pop_back();
+        trimEnd(line);
+        text_ = line;
 
         if (verb == "dump") {
-            for (auto& l : dumpPanel(panel_)) {
-                std::printf("%s\n", l.c_str());
-                result_.dumped.push_back(l);
-            }
+            for (auto& l : dumpPanel(panel_)) dump_ << l << '\n';
             return true;
         }
-        if (name.empty()) return error("malformed line: " + line);
+        if (name.empty()) return error("malformed line: " + cut(line));
         if (verb == "menu") {
-            if (!rest.empty()) return error("malformed line: " + line);
-            return panel_.menu(name) || error("unknown menu item " + name);
+            if (!rest.empty()) return error("malformed line: " + cut(line));
+            return panel_.menu(name) || error("unknown menu item " + cut(name));
         }
         if (verb == "wait") {
             long long ms = 0;
-            if (!number(name, ms) || ms < 0 || !rest.empty()) return error("malformed wait: " + line);
+            if (!rest.empty()) return malformed(verb);
+            if (!number(name, verb, ms)) return false;
+            if (ms < 0) return error("negative wait: " + cut(name));
+            // Checked before the clock moves, so that its sum cannot overflow.
+            const long long now = panel_.timers.now(), end = std::numeric_limits<TimerQueue::Ms>::max();
+            if (ms > end - now)
+                return error("wait carries the virtual clock past its end (" + std::to_string(end) + " ms): " +
+                             cut(name) + " ms at " + std::to_string(now) + " ms");
+            if (ms > kLongestWait)
+                return error("wait longer than one day (" + std::to_string(kLongestWait) + " ms): " + cut(name));
             panel_.timers.wait(ms);
             return true;
         }
         if (verb == "close") {
             SetAccess* set = findSet(name);
-            if (!set || !rest.empty()) return error("unknown set " + name);
+            if (!set || !rest.empty()) return error("unknown set " + cut(name));
             if (!set->model()) return error("close of a closed window: " + name);
             set->close();
             return true;
@@ -167,7 +208,7 @@ private:
         if (verb == "press" || verb == "release" || verb == "click" || verb == "dblclick" || verb == "slide" ||
             verb == "focus")
             return input(verb, name, rest);
-        return error("unknown statement " + verb);
+        return error("unknown statement " + cut(verb));
     }
 
     bool input(const std::string& verb, const std::string& name, const std::string& rest) {
@@ -181,13 +222,13 @@ private:
             long long v = 0;
             if (kind != ControlKind::Slider) return error("slide on " + name + ", which is no slider");
             auto& s = static_cast<Slider&>(*c);
-            if (!number(rest, v)) return error("malformed slide value");
-            if (v < s.min() || v > s.max()) return error("slider value out of range: " + rest);
+            if (!number(rest, verb, v)) return false;
+            if (v < s.min() || v > s.max()) return error("slider value out of range: " + cut(rest));
             panel_.input.focus(s);
             s.setValue(static_cast<int>(v));
             return true;
         }
-        if (!rest.empty()) return error("malformed line: " + verb + " " + name + " " + rest);
+        if (!rest.empty()) return error("malformed line: " + cut(text_));
         if (verb == "focus") {
             panel_.input.focus(*c);
             return true;
@@ -202,13 +243,13 @@ private:
 
     bool expect(const std::string& name, const std::string& value) {
         // Only a label's text may be empty.
-        if (value.empty() && !name.ends_with(".text")) return error("expect without a value: " + name);
+        if (value.empty() && !name.ends_with(".text")) return error("expect without a value: " + cut(name));
         std::string got;
         if (!read(name, got)) return false;
         std::string want = value;
         if (got.size() == 6 && want.size() == 6 && name.ends_with("colour"))
             for (char& ch : want) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-        if (got != want) fail("expected " + name + " " + value + ", got " + got);
+        if (got != want) fail("expected " + name + " " + cut(value) + ", got " + cut(got));
         return true;
     }
 
@@ -216,19 +257,19 @@ private:
     bool read(const std::string& name, std::string& out) {
         auto dot = name.find('.');
         SetAccess* set = dot == std::string::npos ? nullptr : findSet(name.substr(0, dot));
-        if (!set) return error("unknown name " + name);
+        if (!set) return error("unknown name " + cut(name));
         std::string rest = name.substr(dot + 1);
         if (auto v = set->field(rest)) return out = *v, true;
         WindowModel* m = set->model();
         if (rest == "open") return out = boolText(m != nullptr), true;
         if (rest == "background") return out = m ? std::to_string(m->background()) : "closed", true;
         auto pdot = rest.rfind('.');
-        if (pdot == std::string::npos) return error("unknown name " + name);
+        if (pdot == std::string::npos) return error("unknown name " + cut(name));
         if (!m) return out = "closed", true;
         Control* c = m->controls.find(rest.substr(0, pdot));
-        if (!c) return error("unknown control " + name);
+        if (!c) return error("unknown control " + cut(name));
         auto v = property(*c, rest.substr(pdot + 1));
-        if (!v) return error("no such value " + name);
+        if (!v) return error("no such value " + cut(name));
         out = *v;
         return true;
     }
@@ -236,11 +277,11 @@ private:
     bool control(const std::string& name, Control*& out) {
         auto dot = name.find('.');
         SetAccess* set = dot == std::string::npos ? nullptr : findSet(name.substr(0, dot));
-        if (!set) return error("unknown control " + name);
+        if (!set) return error("unknown control " + cut(name));
         WindowModel* m = set->model();
-        if (!m) return error("control of a closed window: " + name);
+        if (!m) return error("control of a closed window: " + cut(name));
         out = m->controls.find(name.substr(dot + 1));
-        return out || error("unknown control " + name);
+        return out || error("unknown control " + cut(name));
     }
 
     SetAccess* findSet(const std::string& prefix) {
@@ -249,12 +290,17 @@ private:
         return nullptr;
     }
 
-    static bool number(const std::string& text, long long& v) {
-        if (text.empty()) return false;
+    // The number of every statement that takes one: the whole word, a whole number that fits in 64
+    // bits. Each statement then checks its own range.
+    bool number(const std::string& word, const std::string& verb, long long& v) {
         char* end = nullptr;
-        v = std::strtoll(text.c_str(), &end, 10);
-        return *end == '\0';
+        errno = 0;
+        v = std::strtoll(word.c_str(), &end, 10);
+        if (word.empty() || *end != '\0') return malformed(verb);
+        if (errno == ERANGE) return error("number out of range: " + cut(word));
+        return true;
     }
+    bool malformed(const std::string& verb) { return error("malformed " + verb + ": " + cut(text_)); }
 
     void fail(const std::string& what) {
         result_.passed = false;
@@ -267,15 +313,24 @@ private:
 
     Panel& panel_;
     std::string file_;
+    std::ostream& dump_;
     std::vector<SetAccess> sets_;
     ScenarioResult result_;
     int line_ = 0;
+    std::string text_;  // the statement being played, without its comment
 };
 
 }  // namespace
 
-ScenarioResult runScenario(Panel& panel, std::istream& in, const std::string& file) {
-    return Runner(panel, file).run(in);
+ScenarioResult runScenario(Panel& panel, std::istream& in, const std::string& file, std::ostream& dump) {
+    return Runner(panel, file, dump).run(in);
+}
+
+ScenarioResult runScenarioFile(Panel& panel, const std::string& path, std::ostream& dump) {
+    std::ifstream in(path);
+    const int err = errno;
+    Runner runner(panel, path, dump);
+    return in ? runner.run(in) : runner.unreadable(err);
 }
 
 std::vector<std::string> dumpPanel(Panel& panel) {

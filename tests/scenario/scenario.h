@@ -1,5 +1,6 @@
 #pragma once
 #include <istream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,11 @@ class Panel;
 struct ScenarioResult {
     bool passed = true;
     std::vector<std::string> messages;  // "FILE:LINE: expected NAME VALUE, got VALUE", errors alike
-    std::vector<std::string> dumped;    // lines printed by `dump`
 };
 
-ScenarioResult runScenario(Panel& panel, std::istream& in, const std::string& file);
+// `dump` writes its lines to `dump` as it comes to them.
+ScenarioResult runScenario(Panel& panel, std::istream& in, const std::string& file, std::ostream& dump);
+// The same for the file at `path`; one that cannot be opened or read to its end fails with the reason.
+ScenarioResult runScenarioFile(Panel& panel, const std::string& path, std::ostream& dump);
 // Every value that `expect` can check, one "NAME VALUE" line each.
 std::vector<std::string> dumpPanel(Panel& panel);

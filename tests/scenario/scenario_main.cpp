@@ -1,5 +1,4 @@
-#include <cstdio>
-#include <fstream>
+#include <iostream>
 
 #include "panel/panel.h"
 #include "scenario.h"
@@ -7,21 +6,18 @@
 // scenario FILE...: plays each file against a fresh panel; prints every failed expect and ends
 // with "N passed, N failed" counting the files.
 int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << "usage: scenario FILE...\n";
+        return 2;
+    }
     int passed = 0, failed = 0;
     for (int i = 1; i < argc; ++i) {
-        std::ifstream in(argv[i]);
-        ScenarioResult r;
-        if (!in) {
-            r.passed = false;
-            r.messages.push_back(std::string(argv[i]) + ":0: error: cannot read the file");
-        } else {
-            Panel panel;
-            panel.start();
-            r = runScenario(panel, in, argv[i]);
-        }
-        for (auto& m : r.messages) std::printf("%s\n", m.c_str());
+        Panel panel;
+        panel.start();
+        ScenarioResult r = runScenarioFile(panel, argv[i], std::cout);
+        for (auto& m : r.messages) std::cout << m << '\n';
         (r.passed ? passed : failed)++;
     }
-    std::printf("%d passed, %d failed\n", passed, failed);
+    std::cout << passed << " passed, " << failed << " failed\n";
     return failed == 0 ? 0 : 1;
 }
