@@ -6,7 +6,6 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
-#include <limits>
 #include <optional>
 #include <sstream>
 
@@ -188,7 +187,7 @@ private:
             if (!number(name, verb, ms)) return false;
             if (ms < 0) return error("negative wait: " + cut(name));
             // Checked before the clock moves, so that its sum cannot overflow.
-            const long long now = panel_.timers.now(), end = std::numeric_limits<TimerQueue::Ms>::max();
+            const long long now = panel_.timers.now(), end = TimerQueue::kNever;
             if (ms > end - now)
                 return error("wait carries the virtual clock past its end (" + std::to_string(end) + " ms): " +
                              cut(name) + " ms at " + std::to_string(now) + " ms");
