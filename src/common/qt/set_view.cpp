@@ -39,7 +39,7 @@ private:
 
 // A check box with no caption: its square alone, whole, whatever the style's indicator size (a
 // style draws its indicator at its own size and would cut it at the 13-pixel box's edges).
-class JumperBox : public QCheckBox {
+class SquareCheckBox : public QCheckBox {
 public:
     using QCheckBox::QCheckBox;
 
@@ -122,7 +122,7 @@ QWidget* SetView::makeWidget(Control& c) {
         break;
     }
     case ControlKind::CheckBox:
-        w = new JumperBox(this);
+        w = new SquareCheckBox(this);
         w->setAutoFillBackground(true);
         break;
     case ControlKind::OptionButton:
