@@ -14,6 +14,8 @@
 
 enum class ControlKind { PictureBox, Line, Button, CheckBox, OptionButton, Label, Slider, Timer };
 
+class ControlRegistry;
+
 class Control {
 public:
     Control(ControlKind kind, std::string name) : kind_(kind), name_(std::move(name)) {}
@@ -41,15 +43,18 @@ public:
         set(left_, left), set(top_, top), set(width_, width), set(height_, height);
     }
 
-    // Whether a mouse press gives the control the input focus.
+    // Whether the control can have the input focus at all; a hidden one cannot have it now.
     bool takesFocus() const {
         return kind_ != ControlKind::Line && kind_ != ControlKind::Label && kind_ != ControlKind::Timer;
     }
+    // The window the control belongs to; null until a window's registry adds it.
+    const ControlRegistry* window() const { return window_; }
 
     // Event handlers; an empty one means the control has none for that event.
     std::function<void()> MouseDown, MouseUp, Click, DblClick, LostFocus;
 
 protected:
+    friend class ControlRegistry;
     template <class T, class U>
     void set(T& field, U&& value) {
         if (field == value) return;
@@ -65,6 +70,7 @@ private:
     bool visible_ = true;
     Colour back_ = kDefaultBackColour;
     std::string toolTip_;
+    const ControlRegistry* window_ = nullptr;
 };
 
 // A picture box: no border; one that sizes itself takes the size of each picture it is given and
@@ -228,17 +234,23 @@ private:
     TimerQueue::Id id_;
 };
 
-// Every control of a window, in the order they were built, found by object name.
+// Every control of a window, found by object name. The order of adding is the window's focus
+// order for the controls that take the focus.
 class ControlRegistry {
 public:
+    ControlRegistry() = default;
+    ControlRegistry(const ControlRegistry&) = delete;
+    ControlRegistry& operator=(const ControlRegistry&) = delete;
+
     template <class C>
     C& add(C& c) {
+        c.window_ = this;
         all_.push_back(&c);
         return c;
     }
     template <class C, std::size_t N>
     void add(C (&group)[N]) {
-        for (C& c : group) all_.push_back(&c);
+        for (C& c : group) add(c);
     }
     Control* find(std::string_view name) const {
         for (Control* c : all_)

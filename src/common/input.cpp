@@ -2,52 +2,129 @@
 
 #include <algorithm>
 
+namespace {
+bool canFocus(const Control& c) { return c.takesFocus() && c.visible(); }
+// The controls that a click works only with the primary button.
+bool primaryOnly(const Control& c) {
+    auto k = c.kind();
+    return k == ControlKind::CheckBox || k == ControlKind::OptionButton || k == ControlKind::Button;
+}
+}  // namespace
+
+InputFocus::Window& InputFocus::entry(const ControlRegistry& window) {
+    auto it = std::find_if(windows_.begin(), windows_.end(), [&](const Window& w) { return w.controls == &window; });
+    Window w = it == windows_.end() ? Window{&window, nullptr} : *it;
+    if (it != windows_.end()) windows_.erase(it);
+    windows_.push_back(w);  // the most lately active comes last
+    return windows_.back();
+}
+
 void InputFocus::focus(Control& c) {
-    if (!c.takesFocus() || focused_ == &c) return;
+    if (!c.takesFocus()) return;
+    if (const ControlRegistry* w = c.window()) {
+        active_ = w;
+        entry(*w).last = &c;
+    }
+    if (focused_ == &c) return;
     Control* old = focused_;
     focused_ = &c;
     if (old && old->LostFocus) old->LostFocus();
 }
 
-void InputFocus::forget(const ControlRegistry& window) {
-    const auto& all = window.all();
-    if (std::find(all.begin(), all.end(), focused_) != all.end()) focused_ = nullptr;
-    if (std::find(all.begin(), all.end(), pressed_) != all.end()) pressed_ = nullptr;
+void InputFocus::loseFocus() {
+    Control* old = focused_;
+    focused_ = nullptr;
+    if (old && old->LostFocus) old->LostFocus();
 }
 
-void InputFocus::mousePress(Control& c) {
+void InputFocus::activate(const ControlRegistry& window) {
+    active_ = &window;
+    Control* last = entry(window).last;
+    Control* to = last && canFocus(*last) ? last : next(window, nullptr, false);
+    if (to) focus(*to);
+    else if (focused_ && focused_->window() != &window) loseFocus();
+}
+
+void InputFocus::forget(const ControlRegistry& window) {
+    const auto& all = window.all();
+    auto mine = [&](const Control* c) { return std::find(all.begin(), all.end(), c) != all.end(); };
+    if (mine(focused_)) focused_ = nullptr;
+    if (mine(pressed_)) pressed_ = nullptr;
+    std::erase_if(windows_, [&](const Window& w) { return w.controls == &window; });
+    if (active_ != &window) return;
+    active_ = nullptr;
+    if (!windows_.empty()) activate(*windows_.back().controls);
+}
+
+void InputFocus::settle() {
+    if (!focused_ || focused_->visible()) return;
+    const ControlRegistry* w = focused_->window();
+    Control* to = w ? next(*w, focused_, false) : nullptr;
+    if (to) focus(*to);
+    else loseFocus();
+}
+
+Control* InputFocus::next(const ControlRegistry& window, const Control* from, bool back) {
+    const auto& all = window.all();
+    const auto n = static_cast<std::ptrdiff_t>(all.size());
+    auto at = std::find(all.begin(), all.end(), from);
+    std::ptrdiff_t start = at == all.end() ? (back ? n : -1) : at - all.begin();
+    for (std::ptrdiff_t step = 1; step <= n; ++step) {
+        std::ptrdiff_t i = ((start + (back ? -step : step)) % n + n) % n;
+        if (all[i] != from && canFocus(*all[i])) return all[i];
+    }
+    return nullptr;
+}
+
+void InputFocus::mousePress(Control& c, Button b) {
     focus(c);
     pressed_ = &c;
+    pressedButton_ = b;
     inDouble_ = false;
     if (c.MouseDown) c.MouseDown();
 }
 
-void InputFocus::mouseRelease(Control& c, bool over) {
-    // Click only where the press was on this control, and not at the end of a double click.
-    bool click = pressed_ == &c && !inDouble_ && over;
+void InputFocus::mouseRelease(Control& c, bool over, Button b) {
+    // Click only where the press was on this control with this button, and not at the end of a
+    // double click.
+    bool click = pressed_ == &c && pressedButton_ == b && !inDouble_ && over;
     if (pressed_ == &c) pressed_ = nullptr, inDouble_ = false;
     if (c.MouseUp) c.MouseUp();
-    if (!click) return;
-    // A click on a check box toggles it, on an option button selects it, before Click is reported.
+    if (click && (b == Button::Primary || !primaryOnly(c))) clicked(c);
+}
+
+void InputFocus::mouseDoubleClick(Control& c, Button b) {
+    if (!c.DblClick) {  // no double-click handler: a second press
+        mousePress(c, b);
+        return;
+    }
+    pressed_ = &c;
+    pressedButton_ = b;
+    inDouble_ = true;
+    c.DblClick();
+}
+
+void InputFocus::key(Key k) {
+    if (k == Key::Tab || k == Key::BackTab) {
+        if (!active_) return;
+        const Control* from = focused_ && focused_->window() == active_ ? focused_ : nullptr;
+        if (Control* to = next(*active_, from, k == Key::BackTab)) focus(*to);
+        return;
+    }
+    if (!focused_ || !focused_->visible()) return;
+    Control& c = *focused_;
+    if (c.kind() == ControlKind::Button) {
+        if (c.Click) c.Click();  // the space bar or Enter
+    } else if (k == Key::Space && primaryOnly(c)) {
+        clicked(c);
+    }
+}
+
+// A click on a check box toggles it, on an option button selects it, before Click is reported.
+void InputFocus::clicked(Control& c) {
     if (c.kind() == ControlKind::CheckBox) toggle(static_cast<CheckBox&>(c));
     else if (c.kind() == ControlKind::OptionButton) static_cast<OptionButton&>(c).select();
     if (c.Click) c.Click();
 }
 
 void InputFocus::toggle(CheckBox& box) { box.setValue(box.value() ? 0 : 1); }
-
-void InputFocus::spaceBar(Control& c) {
-    if (focused_ != &c || !c.visible() || c.kind() != ControlKind::CheckBox) return;
-    toggle(static_cast<CheckBox&>(c));
-    if (c.Click) c.Click();
-}
-
-void InputFocus::mouseDoubleClick(Control& c) {
-    if (!c.DblClick) {  // no double-click handler: a second press
-        mousePress(c);
-        return;
-    }
-    pressed_ = &c;
-    inDouble_ = true;
-    c.DblClick();
-}

@@ -24,7 +24,8 @@ private:
 
 // The window of a set, open or closed. The set object lives for the whole run; its window opens
 // when something touches it (form()), never when a flag is written, and closes only by the user.
-// Opening builds the controls with their design values, tells the view, then runs the load handler.
+// Opening builds the controls with their design values, tells the view, runs the load handler,
+// then reports the window opened (it comes forward).
 template <class Form>
 class ChildWindow {
 public:
@@ -44,6 +45,7 @@ public:
         form_ = build_();
         if (openChanged) openChanged(true);
         load_();
+        if (opened && form_) opened(*form_);
     }
     // The control box: destroys the controls and their timers. The set's flags stay.
     void close() {
@@ -53,9 +55,10 @@ public:
         form_.reset();
     }
 
-    // Hooks: the view follows opening and closing; the panel's input focus forgets closed controls.
+    // Hooks: the view follows opening and closing; the panel's input focus takes an opened window
+    // forward and forgets a closed one.
     std::function<void(bool open)> openChanged;
-    std::function<void(const Form&)> closing;
+    std::function<void(const Form&)> opened, closing;
 
 private:
     Build build_;

@@ -1,6 +1,9 @@
 #include "panel.h"
 
 Panel::Panel() : crb(timers, dz2), dz2(timers, crb) {
+    // A window that opens comes forward with the focus on the first control of its order.
+    crb.window.opened = [this](const FrmChildCrb& f) { input.activate(f.controls); };
+    dz2.window.opened = [this](const FrmChildDZ2& f) { input.activate(f.controls); };
     crb.window.closing = [this](const FrmChildCrb& f) { input.forget(f.controls); };
     dz2.window.closing = [this](const FrmChildDZ2& f) { input.forget(f.controls); };
 }

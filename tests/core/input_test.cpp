@@ -73,16 +73,17 @@ TEST(Input, CheckBoxesToggleBeforeClickAndTakeTheSpaceBarWhenFocused) {
     box.Click = [&] { seen = box.value(); };
     input.click(box);
     EXPECT_EQ(seen, 1);
-    input.spaceBar(box);
+    input.key(InputFocus::Key::Space);
     EXPECT_EQ(box.value(), 0);
     EXPECT_EQ(seen, 0);
 
     CheckBox other("che1719", 0, 0, 200, 200);
-    input.spaceBar(other);  // not focused
+    input.key(InputFocus::Key::Space);  // on the focused box, not on this one
     EXPECT_EQ(other.value(), 0);
+    EXPECT_EQ(box.value(), 1);
     box.setVisible(false);
-    input.spaceBar(box);  // hidden
-    EXPECT_EQ(box.value(), 0);
+    input.key(InputFocus::Key::Space);  // hidden
+    EXPECT_EQ(box.value(), 1);
 }
 
 TEST(Input, OptionButtonsOfAGroupSelectOne) {

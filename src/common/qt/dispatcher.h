@@ -15,6 +15,8 @@ public:
 
     // Delivers an input event to the core.
     void run(const std::function<void()>& handler);
+    // Whether the core is at work: what the widgets do meanwhile is the view following the core.
+    bool busy() const { return running_; }
 
 private:
     void sync();

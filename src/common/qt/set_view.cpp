@@ -8,13 +8,26 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
 #include <cmath>
+#include <utility>
 
 #include "dispatcher.h"
 #include "qcolour.h"
 
 namespace {
+
+// The focus rectangle as the style draws it (only after the keyboard moved the focus, where the
+// style says so).
+void drawFocus(QWidget* w, QPainter& p, const QRect& r) {
+    if (!w->hasFocus()) return;
+    QStyleOptionFocusRect opt;
+    opt.initFrom(w);
+    opt.rect = r;
+    opt.backgroundColor = w->palette().color(w->backgroundRole());
+    w->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &opt, &p, w);
+}
 
 // A picture box: the picture from its top-left corner, cut at its edges, its back colour beyond.
 class PictureBoxWidget : public QWidget {
@@ -51,6 +64,7 @@ protected:
         p.setPen(palette().color(QPalette::WindowText));
         p.setBrush(palette().color(QPalette::Base));
         p.drawRect(square.adjusted(0, 0, -1, -1));
+        drawFocus(this, p, square.adjusted(1, 1, -1, -1));
         if (!isChecked()) return;
         // The tick: seven columns three pixels tall, down to the fourth column and up again.
         const QPoint at = square.topLeft() + QPoint((side - 13) / 2 + 3, (side - 13) / 2 + 3);
@@ -72,6 +86,7 @@ protected:
         qDrawWinButton(&p, rect(), palette(), isDown(), &face);
         if (!text().isEmpty())
             p.drawText(rect().translated(isDown() ? QPoint(1, 1) : QPoint()), Qt::AlignCenter, text());
+        drawFocus(this, p, rect().adjusted(4, 4, -4, -4));
     }
 
 private:
@@ -159,8 +174,8 @@ QWidget* SetView::makeWidget(Control& c) {
         return nullptr;  // lines are painted by the view
     }
     w->setObjectName(QString::fromStdString(c.name()));
-    // The slider and the check boxes take the keyboard where they have the focus.
-    if (c.kind() != ControlKind::Slider) w->setFocusPolicy(c.kind() == ControlKind::CheckBox ? Qt::ClickFocus : Qt::NoFocus);
+    // A press gives a control the focus; Tab is the core's (focusNextPrevChild).
+    w->setFocusPolicy(c.takesFocus() ? Qt::StrongFocus : Qt::NoFocus);
     w->installEventFilter(this);
     return w;
 }
@@ -223,7 +238,39 @@ void SetView::refresh() {
         backgroundSeen_ = model_.backgroundRevision();
         update();
     }
+    // A hidden widget that had the focus makes Qt look for the next one; the core has chosen it.
+    refreshing_ = true;
     for (auto& item : items_) sync(item);
+    refreshing_ = false;
+}
+
+QWidget* SetView::widgetOf(const Control* c) const {
+    for (const auto& item : items_)
+        if (item.control == c) return item.widget;
+    return nullptr;
+}
+
+Control* SetView::controlOf(const QWidget* w) const {
+    if (!w) return nullptr;
+    for (const auto& item : items_)
+        if (item.widget == w) return item.control;
+    return nullptr;
+}
+
+void SetView::showFocus(const Control& c) {
+    const bool tabbed = std::exchange(tabbed_, false);
+    QWidget* w = widgetOf(&c);
+    // The window's focus widget is the one that has the focus, or gets it when the window is
+    // activated again.
+    if (!w || (!tabbed && w->window()->focusWidget() == w)) return;
+    w->setFocus(tabbed ? Qt::TabFocusReason : Qt::OtherFocusReason);
+}
+
+bool SetView::focusNextPrevChild(bool next) {
+    if (refreshing_) return true;
+    tabbed_ = true;
+    dispatcher_.run([&] { input_.key(next ? InputFocus::Key::Tab : InputFocus::Key::BackTab); });
+    return true;
 }
 
 const QPixmap* SetView::backgroundPixmap() const {
@@ -246,7 +293,8 @@ void SetView::paintEvent(QPaintEvent* e) {
     }
 }
 
-// The mouse, translated once: press, release (Click when it ends over the control), double click.
+// The mouse and the keys, translated once: press, release (Click when it ends over the control),
+// double click, each with its button; the space bar and Enter on the focused control.
 bool SetView::eventFilter(QObject* watched, QEvent* e) {
     auto type = e->type();
     bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease;
@@ -254,29 +302,33 @@ bool SetView::eventFilter(QObject* watched, QEvent* e) {
         type != QEvent::MouseButtonDblClick && !key)
         return QWidget::eventFilter(watched, e);
     auto* w = static_cast<QWidget*>(watched);
-    Control* c = nullptr;
-    for (auto& item : items_)
-        if (item.widget == w) c = item.control;
+    Control* c = controlOf(w);
     if (!c) return false;
-    if (key) {  // the space bar toggles a check box that has the focus
+    if (key) {
         auto* ke = static_cast<QKeyEvent*>(e);
-        if (c->kind() != ControlKind::CheckBox || ke->key() != Qt::Key_Space) return false;
-        if (type == QEvent::KeyPress && !ke->isAutoRepeat()) dispatcher_.run([&] { input_.spaceBar(*c); });
+        const bool space = ke->key() == Qt::Key_Space, enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
+        const auto kind = c->kind();
+        // Buttons, check boxes and option buttons are the core's on these keys, not the style's.
+        if (!(space || enter) || !(kind == ControlKind::Button || kind == ControlKind::CheckBox ||
+                                   kind == ControlKind::OptionButton))
+            return false;
+        if (type == QEvent::KeyPress && !ke->isAutoRepeat())
+            dispatcher_.run([&] { input_.key(space ? InputFocus::Key::Space : InputFocus::Key::Enter); });
         return true;
     }
-    if (type == QEvent::MouseButtonPress && w->focusPolicy() != Qt::NoFocus) w->setFocus(Qt::MouseFocusReason);
     if (c->kind() == ControlKind::Slider) {  // the slider works itself; a press gives it the focus
         if (type != QEvent::MouseButtonRelease) dispatcher_.run([&] { input_.focus(*c); });
         return false;
     }
     auto* me = static_cast<QMouseEvent*>(e);
+    const auto button = me->button() == Qt::LeftButton ? InputFocus::Button::Primary : InputFocus::Button::Other;
     if (type == QEvent::MouseButtonPress) {
-        dispatcher_.run([&] { input_.mousePress(*c); });
+        dispatcher_.run([&] { input_.mousePress(*c, button); });
     } else if (type == QEvent::MouseButtonRelease) {
         bool over = w->rect().contains(me->position().toPoint());
-        dispatcher_.run([&] { input_.mouseRelease(*c, over); });
+        dispatcher_.run([&] { input_.mouseRelease(*c, over, button); });
     } else {
-        dispatcher_.run([&] { input_.mouseDoubleClick(*c); });
+        dispatcher_.run([&] { input_.mouseDoubleClick(*c, button); });
     }
     // Buttons keep their pressed look; everything else is the core's.
     return c->kind() != ControlKind::Button;

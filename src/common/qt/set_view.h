@@ -30,6 +30,13 @@ public:
 
     void refresh();
     static int px(int twips);
+    // The widget that shows `c`, or null where this view shows no widget for it.
+    QWidget* widgetOf(const Control* c) const;
+    // The control that `w` shows, or null.
+    Control* controlOf(const QWidget* w) const;
+    // Gives the keyboard focus to the widget of `c`, as the last move came: by Tab, the style
+    // shows the focus.
+    void showFocus(const Control& c);
     // The client size the window has when it is neither maximised nor minimised.
     void setClientSize(QSize size) {
         clientSize_ = size;
@@ -40,6 +47,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    // Tab and Shift+Tab anywhere in the view move the core's focus.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     struct Item {
@@ -62,4 +71,6 @@ private:
     std::vector<Item> items_;
     unsigned backgroundSeen_ = 0;
     QSize clientSize_;
+    bool refreshing_ = false;
+    bool tabbed_ = false;  // the last move of the focus came from Tab
 };

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -45,8 +46,11 @@ MainWindow::MainWindow(Panel& panel, QWidget* parent)
     mdi_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(mdi_);
     buildMenus();
-    // Restored, the frame has a client area of 4680 x 3195 twips at the window system's place.
-    resize(4680 / kTwipsPerPixel, 3195 / kTwipsPerPixel);
+    // Restored, the frame has a client area of 4680 x 3195 twips below its menu bar, at the
+    // window system's place.
+    resize(4680 / kTwipsPerPixel, 3195 / kTwipsPerPixel + menuBar()->sizeHint().height());
+    connect(mdi_, &QMdiArea::subWindowActivated, this, &MainWindow::subWindowActivated);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
 
     panel_.crb.window.openChanged = [this](bool open) {
         if (open) opened(crb_, *panel_.crb.window.peek(), true);
@@ -81,12 +85,7 @@ void MainWindow::buildMenus() {
         QAction* a = parent->addAction(caption);
         a->setObjectName(item.name);
         std::string name = item.name;
-        connect(a, &QAction::triggered, this, [this, name] {
-            dispatcher_.run([&] { panel_.menu(name); });
-            // "Комплект" brings an open set window to the front as well.
-            QMdiSubWindow* sub = name == "mnuComCrb126" ? crb_.sub : name == "mnuComDZ2" ? dz2_.sub : nullptr;
-            if (sub) mdi_->setActiveSubWindow(sub);
-        });
+        connect(a, &QAction::triggered, this, [this, name] { dispatcher_.run([&] { panel_.menu(name); }); });
     };
     for (const auto& menu : Panel::menuBar()) add(nullptr, menu);
 }
@@ -106,7 +105,7 @@ void MainWindow::opened(Child& child, WindowModel& model, bool crb) {
     sub->setWindowIcon(blankIcon());
     sub->setWidget(view);
     sub->installEventFilter(this);
-    child = {sub, view};
+    child = {sub, view, &model};
     if (crb) {
         // Close and minimise, no maximise; neither the border nor the system menu resizes it.
         sub->setObjectName("frmChildCrb");
@@ -151,6 +150,40 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void MainWindow::refresh() {
+    panel_.input.settle();
     if (crb_.view) crb_.view->refresh();
     if (dz2_.view) dz2_.view->refresh();
+    showFocus();
+}
+
+const MainWindow::Child* MainWindow::childOf(const ControlRegistry* window) const {
+    for (const Child* child : {&crb_, &dz2_})
+        if (window && child->model && window == &child->model->controls) return child;
+    return nullptr;
+}
+
+void MainWindow::showFocus() {
+    const Child* active = childOf(panel_.input.active());
+    if (!active) return;
+    if (mdi_->currentSubWindow() != active->sub) mdi_->setActiveSubWindow(active->sub);
+    if (const Control* f = panel_.input.focused()) {
+        if (const Child* holder = childOf(f->window())) holder->view->showFocus(*f);
+    }
+}
+
+// The user pressed a control, or the window system gave the focus back to one: the core follows.
+void MainWindow::focusMoved(QWidget* now) {
+    if (dispatcher_.busy() || !now) return;
+    for (const Child* child : {&crb_, &dz2_}) {
+        Control* c = child->view ? child->view->controlOf(now) : nullptr;
+        if (c && panel_.input.focused() != c) dispatcher_.run([&] { panel_.input.focus(*c); });
+    }
+}
+
+// A click on a window or its title bar, or the window system, activated a set window.
+void MainWindow::subWindowActivated(QMdiSubWindow* sub) {
+    if (dispatcher_.busy() || !sub) return;
+    for (const Child* child : {&crb_, &dz2_})
+        if (child->sub == sub && panel_.input.active() != &child->model->controls)
+            dispatcher_.run([&] { panel_.input.activate(child->model->controls); });
 }

@@ -34,10 +34,18 @@ private:
     struct Child {
         QMdiSubWindow* sub = nullptr;
         SetView* view = nullptr;
+        WindowModel* model = nullptr;
     };
     void buildMenus();
     void opened(Child& child, WindowModel& model, bool crb);
     void closed(Child& child);
+    // The window in front, the workspace's active child and the keyboard focus are the core's:
+    // the view shows them after every piece of work, and tells the core where the user or the
+    // window system moved them.
+    void showFocus();
+    void focusMoved(QWidget* now);
+    void subWindowActivated(QMdiSubWindow* sub);
+    const Child* childOf(const ControlRegistry* window) const;
 
     Panel& panel_;
     Dispatcher dispatcher_;
