@@ -297,6 +297,12 @@ void SetView::paintEvent(QPaintEvent* e) {
 // double click, each with its button; the space bar and Enter on the focused control.
 bool SetView::eventFilter(QObject* watched, QEvent* e) {
     auto type = e->type();
+    // The press that gave a control the focus: the core's focus moves before the press reaches it.
+    if (type == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason &&
+        !dispatcher_.busy()) {
+        if (Control* c = controlOf(static_cast<QWidget*>(watched))) dispatcher_.run([&] { input_.focus(*c); });
+        return false;
+    }
     bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease;
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
         type != QEvent::MouseButtonDblClick && !key)

@@ -50,7 +50,7 @@ MainWindow::MainWindow(Panel& panel, QWidget* parent)
     // window system's place.
     resize(4680 / kTwipsPerPixel, 3195 / kTwipsPerPixel + menuBar()->sizeHint().height());
     connect(mdi_, &QMdiArea::subWindowActivated, this, &MainWindow::subWindowActivated);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
+    connect(qApp, &QApplication::focusChanged, this, &MainWindow::showFocusLater);
 
     panel_.crb.window.openChanged = [this](bool open) {
         if (open) opened(crb_, *panel_.crb.window.peek(), true);
@@ -140,6 +140,13 @@ void MainWindow::closed(Child& child) {
     }
 }
 
+bool MainWindow::event(QEvent* e) {
+    const bool result = QMainWindow::event(e);
+    if (e->type() == QEvent::WindowActivate || (e->type() == QEvent::WindowStateChange && !isMinimized()))
+        showFocusLater();
+    return result;
+}
+
 // The control box of a set window closes the set's window in the core, which stops its timers.
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::Close) {
@@ -164,25 +171,35 @@ const MainWindow::Child* MainWindow::childOf(const ControlRegistry* window) cons
 
 void MainWindow::showFocus() {
     const Child* active = childOf(panel_.input.active());
-    if (!active) return;
-    if (mdi_->currentSubWindow() != active->sub) mdi_->setActiveSubWindow(active->sub);
+    if (!active || showing_) return;
+    showing_ = true;
+    // Minimised and restored, or deactivated, the frame may have no active child left.
+    if ((isActiveWindow() ? mdi_->activeSubWindow() : mdi_->currentSubWindow()) != active->sub)
+        mdi_->setActiveSubWindow(active->sub);
     if (const Control* f = panel_.input.focused()) {
         if (const Child* holder = childOf(f->window())) holder->view->showFocus(*f);
     }
+    showing_ = false;
 }
 
-// The user pressed a control, or the window system gave the focus back to one: the core follows.
-void MainWindow::focusMoved(QWidget* now) {
-    if (dispatcher_.busy() || !now) return;
-    for (const Child* child : {&crb_, &dz2_}) {
-        Control* c = child->view ? child->view->controlOf(now) : nullptr;
-        if (c && panel_.input.focused() != c) dispatcher_.run([&] { panel_.input.focus(*c); });
-    }
+// The window system or a sub-window moved the keyboard focus or the active child of its own accord
+// (restoring a window, activating the frame again): once it is done, the view shows the core's
+// again. A press on a control is the core's already (the view's mouse translation).
+void MainWindow::showFocusLater() {
+    if (dispatcher_.busy() || showing_ || showPending_) return;
+    showPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            showPending_ = false;
+            showFocus();
+        },
+        Qt::QueuedConnection);
 }
 
 // A click on a window or its title bar, or the window system, activated a set window.
 void MainWindow::subWindowActivated(QMdiSubWindow* sub) {
-    if (dispatcher_.busy() || !sub) return;
+    if (dispatcher_.busy() || showing_ || !sub) return;
     for (const Child* child : {&crb_, &dz2_})
         if (child->sub == sub && panel_.input.active() != &child->model->controls)
             dispatcher_.run([&] { panel_.input.activate(child->model->controls); });

@@ -29,6 +29,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     struct Child {
@@ -43,7 +44,7 @@ private:
     // the view shows them after every piece of work, and tells the core where the user or the
     // window system moved them.
     void showFocus();
-    void focusMoved(QWidget* now);
+    void showFocusLater();
     void subWindowActivated(QMdiSubWindow* sub);
     const Child* childOf(const ControlRegistry* window) const;
 
@@ -53,4 +54,5 @@ private:
     PixmapList crbPictures_, dz2Pictures_;
     QPixmap dz2Diagram_;
     Child crb_, dz2_;
+    bool showing_ = false, showPending_ = false;
 };

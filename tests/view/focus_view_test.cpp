@@ -1,0 +1,222 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "panel/qt/main_window.h"
+
+namespace {
+
+// The program with both set windows open, ДЗ-2 in front and maximised, as "Комплект" / "ДЗ-2"
+// leaves it.
+struct FocusView : ::testing::Test {
+    Panel panel;
+    MainWindow window{panel};
+    void SetUp() override {
+        window.start();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        menu("mnuComDZ2");
+    }
+    void menu(const char* name) {
+        window.menuBar()->findChild<QAction*>(name)->trigger();
+        QApplication::processEvents();
+    }
+    QWidget* crb(const char* name) { return window.crbWindow()->findChild<QWidget*>(name); }
+    QWidget* dz2(const char* name) { return window.dz2Window()->findChild<QWidget*>(name); }
+    void wait(int ms) {
+        window.dispatcher().run([&] { panel.timers.wait(ms); });
+        QApplication::processEvents();
+    }
+    QMdiSubWindow* subOf(const ControlRegistry* w) {
+        if (panel.crb.window.isOpen() && w == &panel.crb.window.peek()->controls) return window.crbWindow();
+        if (panel.dz2.window.isOpen() && w == &panel.dz2.window.peek()->controls) return window.dz2Window();
+        return nullptr;
+    }
+    // The window in front, the workspace's active child and the keyboard focus are one: the
+    // core's active window and focused control.
+    void expectOneTruth(QMdiSubWindow* want, const char* focusName) {
+        QApplication::processEvents();
+        const Control* f = panel.input.focused();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->name(), focusName);
+        EXPECT_EQ(subOf(panel.input.active()), want);
+        EXPECT_EQ(subOf(f->window()), want);
+        EXPECT_EQ(window.workspace()->activeSubWindow(), want);
+        EXPECT_EQ(window.workspace()->subWindowList(QMdiArea::StackingOrder).last(), want);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus->objectName().toStdString(), focusName);
+        EXPECT_TRUE(want->isAncestorOf(focus));
+    }
+    // Jumpers for a zone II fault through 1РВ, the supply on, and "КЗ(2) I" held with the right
+    // button until 2РУ drops its flag: the reset button shows.
+    void dropTheFlagOf2RU() {
+        menu("mnuRezNalPer");
+        for (const char* name : {"Check5", "Check2", "che1719", "picN1", "picN4", "picAV(0)"})
+            QTest::mouseClick(dz2(name), Qt::LeftButton);
+        QTest::mousePress(dz2("cmdKZ2I"), Qt::RightButton);
+        ASSERT_TRUE(panel.crb.blnKP);
+        wait(2000);
+        QTest::mouseRelease(dz2("cmdKZ2I"), Qt::RightButton);
+        ASSERT_FALSE(panel.crb.blnKP);
+        ASSERT_TRUE(panel.dz2.frm().blin2.visible());
+        ASSERT_TRUE(panel.dz2.frm().cmdBlin.visible());
+    }
+    void untilKtOperates() {
+        for (int i = 0; i < 40 && panel.crb.intKT != 2; ++i) wait(100);
+        ASSERT_EQ(panel.crb.intKT, 2);
+    }
+    // The user switches to another program and back.
+    void switchAwayAndBack() {
+        QWidget other;
+        other.resize(100, 100);
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        other.hide();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(FocusView, TheWindowBroughtForwardStaysInFront) {
+    expectOneTruth(window.dz2Window(), "picAV(0)");
+    menu("mnuRezNalPer");
+    QTest::mouseClick(dz2("che1517"), Qt::LeftButton);
+    QTest::mouseClick(dz2("che1517"), Qt::LeftButton);
+    expectOneTruth(window.dz2Window(), "che1517");
+    // Closed with its control box, the КРБ-126 window opens again at the next ДЗ-2 pass, in front.
+    window.crbWindow()->close();
+    QApplication::processEvents();
+    wait(140);
+    ASSERT_NE(window.crbWindow(), nullptr);
+    expectOneTruth(window.crbWindow(), "Command1");
+    menu("mnuComCrb126");
+    expectOneTruth(window.crbWindow(), "Command1");
+    switchAwayAndBack();
+    expectOneTruth(window.crbWindow(), "Command1");
+    window.showMinimized();
+    QApplication::processEvents();
+    window.showMaximized();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    expectOneTruth(window.crbWindow(), "Command1");
+}
+
+TEST_F(FocusView, EveryWayOfBringingAWindowForwardMovesTheFocusIntoIt) {
+    window.dz2Window()->showNormal();  // restored, both windows can be clicked
+    QApplication::processEvents();
+    struct Case {
+        const char* what;
+        std::function<void(FocusView&)> act;
+        bool crbInFront;
+        const char* focus;
+    } cases[] = {
+        {"its menu item", [](FocusView& t) { t.menu("mnuComCrb126"); }, true, "Command1"},
+        {"its menu item again", [](FocusView& t) { t.menu("mnuComDZ2"); }, false, "picAV(0)"},
+        {"a click on a control", [](FocusView& t) { QTest::mouseClick(t.crb("picK3"), Qt::LeftButton); }, true,
+         "picK3"},
+        {"a click on the title bar",
+         [](FocusView& t) { QTest::mouseClick(t.window.dz2Window(), Qt::LeftButton, {}, QPoint(100, 10)); }, false,
+         "picAV(0)"},
+        {"back to the control that last had the focus there",
+         [](FocusView& t) { QTest::mouseClick(t.window.crbWindow(), Qt::LeftButton, {}, QPoint(100, 10)); }, true,
+         "picK3"},
+        {"and after another program", [](FocusView& t) { t.switchAwayAndBack(); }, true, "picK3"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        k.act(*this);
+        expectOneTruth(k.crbInFront ? window.crbWindow() : window.dz2Window(), k.focus);
+    }
+}
+
+TEST_F(FocusView, TabMovesTheFocusShownByTheStyle) {
+    menu("mnuComCrb126");
+    QWidget* stop = crb("Command1");
+    const QImage before = stop->grab().toImage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    expectOneTruth(window.crbWindow(), "picK1(0)");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    expectOneTruth(window.crbWindow(), "Command1");
+    EXPECT_NE(stop->grab().toImage(), before);  // the focus frame, which a click does not show
+    // Shift+Tab from the first control wraps round to the last shown one.
+    QTest::keyClick(stop, Qt::Key_Tab, Qt::ShiftModifier);
+    expectOneTruth(window.crbWindow(), "picConT(2)");
+}
+
+TEST_F(FocusView, TheKeyboardClicksTheFocusedButtonAndTogglesTheFocusedBox) {
+    // A dropped target flag shows the reset button.
+    dropTheFlagOf2RU();
+    for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    expectOneTruth(window.dz2Window(), "cmdBlin");  // back from "КЗ(2) I" over "КЗ(2) II" and "КЗ(1)"
+    QTest::keyClick(dz2("cmdBlin"), Qt::Key_Space);
+    EXPECT_FALSE(panel.dz2.frm().blin2.visible());
+    // The button hid itself with the flags: the focus went on to the next control.
+    expectOneTruth(window.dz2Window(), "cmdKZ1");
+    QTest::keyClick(dz2("Check5"), Qt::Key_Space, {}, -1);
+    QTest::mouseClick(dz2("Check5"), Qt::LeftButton);
+    QTest::keyClick(dz2("Check5"), Qt::Key_Space);
+    EXPECT_EQ(panel.dz2.frm().Check5.value(), 1);  // checked for the fault, then twice toggled
+    EXPECT_TRUE(static_cast<QCheckBox*>(dz2("Check5"))->isChecked());
+
+    // "Стоп" on Enter, with KT operated.
+    menu("mnuComCrb126");
+    QTest::mouseClick(crb("picAV(0)"), Qt::LeftButton);
+    QTest::mousePress(crb("picKP(0)"), Qt::LeftButton);
+    untilKtOperates();
+    // Back from the KP contact over picKT, both AV poles, K3, K2 and K1 to "Стоп".
+    for (int i = 0; i < 7; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    expectOneTruth(window.crbWindow(), "Command1");
+    QTest::keyClick(crb("Command1"), Qt::Key_Return);
+    EXPECT_EQ(panel.crb.intKT, 0);
+}
+
+// Check boxes, option buttons and command buttons click with the primary button alone; the
+// mouse handlers of a fault button and the clicks of a picture box take any button.
+TEST_F(FocusView, OnlyTheLeftButtonClicksButtonsAndBoxes) {
+    dropTheFlagOf2RU();
+    struct Case {
+        const char* name;
+        std::function<bool(Panel&)> changed;
+    } cases[] = {
+        {"che1517", [](Panel& p) { return p.dz2.frm().che1517.value() == 1; }},
+        {"opt2", [](Panel& p) { return p.dz2.frm().opt2.value(); }},
+        {"cmdBlin", [](Panel& p) { return !p.dz2.frm().blin2.visible(); }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        for (auto button : {Qt::RightButton, Qt::MiddleButton}) {
+            QTest::mouseClick(dz2(k.name), button);
+            QTest::mouseDClick(dz2(k.name), button);
+            EXPECT_FALSE(k.changed(panel));
+        }
+        QTest::mouseClick(dz2(k.name), Qt::LeftButton);
+        EXPECT_TRUE(k.changed(panel));
+    }
+    EXPECT_TRUE(static_cast<QRadioButton*>(dz2("opt2"))->isChecked());
+
+    menu("mnuComCrb126");
+    QTest::mouseClick(crb("picAV(0)"), Qt::RightButton);
+    QTest::mousePress(crb("picKP(0)"), Qt::MiddleButton);
+    untilKtOperates();
+    QTest::mouseClick(crb("Command1"), Qt::RightButton);
+    EXPECT_EQ(panel.crb.intKT, 2);
+    QTest::mouseClick(crb("Command1"), Qt::LeftButton);
+    EXPECT_EQ(panel.crb.intKT, 0);
+}
+
+// Restored, the main window's client area below the menu bar is 4680 x 3195 twips.
+TEST_F(FocusView, TheRestoredMainWindowHasItsClientAreaBelowTheMenuBar) {
+    window.showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(window.centralWidget()->size(), QSize(312, 213));
+}
+
+}  // namespace
