@@ -165,6 +165,15 @@ TEST_F(FocusView, TheKeyboardClicksTheFocusedButtonAndTogglesTheFocusedBox) {
     QTest::keyClick(dz2("Check5"), Qt::Key_Space);
     EXPECT_EQ(panel.dz2.frm().Check5.value(), 1);  // checked for the fault, then twice toggled
     EXPECT_TRUE(static_cast<QCheckBox*>(dz2("Check5"))->isChecked());
+    // An arrow key moves the focus on from an option button; the space bar selects.
+    QTest::mouseClick(dz2("opt1"), Qt::LeftButton);
+    QTest::keyClick(dz2("opt1"), Qt::Key_Down);
+    expectOneTruth(window.dz2Window(), "opt2");
+    EXPECT_TRUE(panel.dz2.frm().opt1.value());
+    EXPECT_TRUE(static_cast<QRadioButton*>(dz2("opt1"))->isChecked());
+    QTest::keyClick(dz2("opt2"), Qt::Key_Space);
+    EXPECT_TRUE(panel.dz2.frm().opt2.value());
+    EXPECT_TRUE(static_cast<QRadioButton*>(dz2("opt2"))->isChecked());
 
     // "Стоп" on Enter, with KT operated.
     menu("mnuComCrb126");

@@ -293,6 +293,27 @@ void SetView::paintEvent(QPaintEvent* e) {
     }
 }
 
+// The keys on a focused control; true where the core takes them, not the widget.
+bool SetView::keyEvent(Control& c, QKeyEvent* e) {
+    const int k = e->key();
+    const bool press = e->type() == QEvent::KeyPress && !e->isAutoRepeat();
+    const auto kind = c.kind();
+    // The arrow keys move the focus on from an option button as from the other buttons, without
+    // selecting one (the platform's radio button would check its neighbour behind the core).
+    if (kind == ControlKind::OptionButton &&
+        (k == Qt::Key_Left || k == Qt::Key_Up || k == Qt::Key_Right || k == Qt::Key_Down)) {
+        if (e->type() == QEvent::KeyPress) focusNextPrevChild(k == Qt::Key_Right || k == Qt::Key_Down);
+        return true;
+    }
+    // The space bar and Enter on buttons, check boxes and option buttons are the core's.
+    const bool space = k == Qt::Key_Space, enter = k == Qt::Key_Return || k == Qt::Key_Enter;
+    if (!(space || enter) ||
+        !(kind == ControlKind::Button || kind == ControlKind::CheckBox || kind == ControlKind::OptionButton))
+        return false;
+    if (press) dispatcher_.run([&] { input_.key(space ? InputFocus::Key::Space : InputFocus::Key::Enter); });
+    return true;
+}
+
 // The mouse and the keys, translated once: press, release (Click when it ends over the control),
 // double click, each with its button; the space bar and Enter on the focused control.
 bool SetView::eventFilter(QObject* watched, QEvent* e) {
@@ -310,18 +331,7 @@ bool SetView::eventFilter(QObject* watched, QEvent* e) {
     auto* w = static_cast<QWidget*>(watched);
     Control* c = controlOf(w);
     if (!c) return false;
-    if (key) {
-        auto* ke = static_cast<QKeyEvent*>(e);
-        const bool space = ke->key() == Qt::Key_Space, enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
-        const auto kind = c->kind();
-        // Buttons, check boxes and option buttons are the core's on these keys, not the style's.
-        if (!(space || enter) || !(kind == ControlKind::Button || kind == ControlKind::CheckBox ||
-                                   kind == ControlKind::OptionButton))
-            return false;
-        if (type == QEvent::KeyPress && !ke->isAutoRepeat())
-            dispatcher_.run([&] { input_.key(space ? InputFocus::Key::Space : InputFocus::Key::Enter); });
-        return true;
-    }
+    if (key) return keyEvent(*c, static_cast<QKeyEvent*>(e));
     if (c->kind() == ControlKind::Slider) {  // the slider works itself; a press gives it the focus
         if (type != QEvent::MouseButtonRelease) dispatcher_.run([&] { input_.focus(*c); });
         return false;

@@ -8,6 +8,7 @@
 #include "common/window.h"
 
 class Dispatcher;
+class QKeyEvent;
 
 // The pixmaps of one window's picture list, turned from the drawn images once.
 struct PixmapList {
@@ -47,6 +48,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    bool keyEvent(Control& c, QKeyEvent* e);
     // Tab and Shift+Tab anywhere in the view move the core's focus.
     bool focusNextPrevChild(bool next) override;
 
