@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <string>
 #include <vector>
@@ -50,6 +51,18 @@ void checkInvariants(Panel& p, int step) {
         if (f.flag) {
             EXPECT_TRUE((p.dz2.*f.flag).raw() == 0 || (p.dz2.*f.flag).raw() == -1) << f.name;
         }
+    // One focus, in the window in front: once a hidden control has passed it on, it is on a shown
+    // control of the active window, and a window is active while one is open.
+    p.input.settle();
+    const ControlRegistry* crb = p.crb.window.isOpen() ? &p.crb.window.peek()->controls : nullptr;
+    const ControlRegistry* dz2 = p.dz2.window.isOpen() ? &p.dz2.window.peek()->controls : nullptr;
+    const ControlRegistry* active = p.input.active();
+    EXPECT_EQ(active != nullptr, crb || dz2);
+    EXPECT_TRUE(!active || active == crb || active == dz2);
+    if (const Control* f = p.input.focused()) {
+        EXPECT_EQ(f->window(), active) << f->name();
+        EXPECT_TRUE(f->visible() && f->takesFocus()) << f->name();
+    }
     // Every box shows a picture of its list.
     for (WindowModel* m : {static_cast<WindowModel*>(p.crb.window.peek()), static_cast<WindowModel*>(p.dz2.window.peek())})
         if (m)
@@ -81,6 +94,9 @@ TEST(Monkey, RandomWorkNeverBreaksThePanel) {
                 else p.dz2.window.close();
             } else if (what < 55) {
                 p.timers.wait(pick(3000));
+            } else if (what < 62) {
+                using K = InputFocus::Key;
+                p.input.key(std::array{K::Tab, K::BackTab, K::Space, K::Enter}[pick(4)]);
             } else if (auto controls = workable(p); !controls.empty()) {
                 Control* c = controls[pick(static_cast<int>(controls.size()))];
                 if (c->kind() == ControlKind::Slider) {
@@ -90,7 +106,7 @@ TEST(Monkey, RandomWorkNeverBreaksThePanel) {
                 } else if (held) {
                     // one mouse: finish the press first
                 } else if (what < 75) {
-                    p.input.click(*c);
+                    p.input.click(*c, pick(4) ? InputFocus::Button::Primary : InputFocus::Button::Other);
                 } else if (what < 85) {
                     p.input.doubleClick(*c);
                 } else {
