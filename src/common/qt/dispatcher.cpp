@@ -1,5 +1,7 @@
 #include "dispatcher.h"
 
+#include <algorithm>
+
 Dispatcher::Dispatcher(TimerQueue& queue, std::function<void()> refresh)
     : queue_(queue), refresh_(std::move(refresh)) {
     clock_.start();
@@ -30,6 +32,12 @@ void Dispatcher::arm() {
         timer_.stop();  // nothing counts: an idle panel costs nothing
         return;
     }
-    TimerQueue::Ms wait = next - (origin_ + clock_.elapsed());
-    timer_.start(static_cast<int>(wait < 0 ? 0 : wait));
+    timer_.start(static_cast<int>(wakeIn(origin_ + clock_.elapsed(), next)));
+}
+
+TimerQueue::Ms Dispatcher::wakeIn(TimerQueue::Ms now, TimerQueue::Ms deadline) {
+    constexpr TimerQueue::Ms kMaxSlack = 100;
+    const TimerQueue::Ms wait = std::max<TimerQueue::Ms>(deadline - now, 0);
+    if (wait <= kMaxSlack) return wait;
+    return wait - std::min((wait + 999) / 1000, kMaxSlack);
 }

@@ -18,6 +18,13 @@ public:
     // Whether the core is at work: what the widgets do meanwhile is the view following the core.
     bool busy() const { return running_; }
 
+    // How many ms from `now` to arm the Qt timer for `deadline`. A poll of T ms may end T/1000
+    // late (the kernel's timer slack, at most 100 ms), 3.5 ms on a 3.5 s relay delay. A wait of
+    // more than 100 ms is therefore cut short by that slack, rounded up to a whole ms, and the rest
+    // is waited again: a wait of 100 ms or less, whose own slack stays under 0.1 ms. So a long wait
+    // wakes once more, never past its deadline, and nothing spins.
+    static TimerQueue::Ms wakeIn(TimerQueue::Ms now, TimerQueue::Ms deadline);
+
 private:
     void sync();
     void arm();

@@ -95,6 +95,13 @@ private:
 
 }  // namespace
 
+const QPixmap* PixmapList::at(int number) const {
+    if (number <= 0 || number >= static_cast<int>(pictures_.size())) return nullptr;
+    std::optional<QPixmap>& pm = pictures_[number];
+    if (!pm) pm = QPixmap::fromImage(draw_(number));
+    return pm->isNull() ? nullptr : &*pm;
+}
+
 int SetView::px(int twips) { return static_cast<int>(std::lround(twips / double(kTwipsPerPixel))); }
 
 QRect SetView::lineArea(const Line& l) {

@@ -2,6 +2,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "common/input.h"
@@ -10,14 +11,18 @@
 class Dispatcher;
 class QKeyEvent;
 
-// The pixmaps of one window's picture list, turned from the drawn images once.
-struct PixmapList {
-    std::vector<QPixmap> pictures;  // index 0 stands for "no picture"
-    const QPixmap* at(int number) const {
-        return number > 0 && number < static_cast<int>(pictures.size()) && !pictures[number].isNull()
-                   ? &pictures[number]
-                   : nullptr;
-    }
+// The pixmaps of one window's picture list, each drawn the first time it is shown and kept: a
+// picture that no window shows yet costs nothing at start.
+class PixmapList {
+public:
+    PixmapList(QImage (*draw)(int), int count) : draw_(draw), pictures_(count + 1) {}
+    // Picture `number`, or null for 0 ("no picture") and numbers beyond the list. The pixmap stays
+    // where it is for the life of the list.
+    const QPixmap* at(int number) const;
+
+private:
+    QImage (*draw_)(int);
+    mutable std::vector<std::optional<QPixmap>> pictures_;  // index 0 stands for "no picture"
 };
 
 // The client area of a set window: the background picture at the top left, the back colour

@@ -7,21 +7,12 @@
 #include <QMenuBar>
 #include <algorithm>
 
+#include "blocking/crb_pictures.h"
 #include "common/qt/qcolour.h"
+#include "distance/dz2_pictures.h"
 #include "pictures/pictures.h"
 
 namespace {
-
-PixmapList pixmaps(QImage (*draw)(int)) {
-    PixmapList list;
-    list.pictures.emplace_back();
-    for (int n = 1;; ++n) {
-        QImage img = draw(n);
-        if (img.isNull()) break;
-        list.pictures.push_back(QPixmap::fromImage(img));
-    }
-    return list;
-}
 
 // The panel's windows carry no icon of their own.
 QIcon blankIcon() {
@@ -37,9 +28,9 @@ MainWindow::MainWindow(Panel& panel, QWidget* parent)
       panel_(panel),
       dispatcher_(panel.timers, [this] { refresh(); }),
       mdi_(new QMdiArea(this)),
-      crbPictures_(pixmaps(&pictures::crb)),
-      dz2Pictures_(pixmaps(&pictures::dz2)),
-      dz2Diagram_(QPixmap::fromImage(pictures::dz2Diagram())) {
+      crbPictures_(&pictures::crb, kCrbPictures.count()),
+      dz2Pictures_(&pictures::dz2, kDz2Pictures.count()),
+      dz2Diagram_([](int) { return pictures::dz2Diagram(); }, 1) {
     setObjectName("mdifrmEPZ");
     setWindowTitle(QString::fromUtf8(Panel::kCaption));
     mdi_->setBackground(qcolour(kWorkspaceColour));
@@ -94,7 +85,7 @@ void MainWindow::opened(Child& child, WindowModel& model, bool crb) {
     using Crb = FrmChildCrb;
     using Dz2 = FrmChildDZ2;
     auto* view = crb ? new SetView(model, crbPictures_, nullptr, qcolour(kWhite), panel_.input, dispatcher_)
-                     : new SetView(model, dz2Pictures_, &dz2Diagram_, qcolour(Dz2::kBackColour), panel_.input,
+                     : new SetView(model, dz2Pictures_, dz2Diagram_.at(1), qcolour(Dz2::kBackColour), panel_.input,
                                    dispatcher_);
     // The view fills the client area whatever its size: its picture from the top-left corner, its
     // back colour beyond. It is never given a fixed size, which the frame would centre.

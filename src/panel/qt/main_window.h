@@ -52,7 +52,7 @@ private:
     Dispatcher dispatcher_;
     QMdiArea* mdi_;
     PixmapList crbPictures_, dz2Pictures_;
-    QPixmap dz2Diagram_;
+    PixmapList dz2Diagram_;  // one picture: drawn when the ДЗ-2 window first opens
     Child crb_, dz2_;
     bool showing_ = false, showPending_ = false;
 };
