@@ -24,7 +24,7 @@ struct SetAccess {
     std::function<std::vector<std::string>()> fieldNames;
     std::function<WindowModel*()> model;
     std::function<void()> close;
-    const WindowModel* design;  // the window as it is built, for the names of a closed one
+    const WindowModel* design = nullptr;  // the window as it is built, for the names of a closed one
 };
 
 // The value of every property of a closed window's controls.
