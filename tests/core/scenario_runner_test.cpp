@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "panel/panel.h"
@@ -15,56 +20,120 @@ ScenarioResult play(const std::string& text) {
     return runScenario(panel, in, "t.scn", dumped);
 }
 
+// A folder of its own for the files a test plays, removed with it.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string name = testing::TempDir() + "scenario_runner_XXXXXX";
+        path_ = mkdtemp(name.data()) ? name : "";
+    }
+    ~ScratchFolder() {
+        if (!path_.empty()) std::filesystem::remove_all(path_);
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// The program over each file as the user runs it: the first line it prints and its exit status.
 TEST(ScenarioRunner, ReportsFailuresAndErrorsByLine) {
-    // A message quotes at most 40 characters (not bytes) of the line.
-    const std::string longWord(4 << 20, 'x'), longQuote = std::string(40, 'x') + "...";
+    ScratchFolder dir;
+    ASSERT_FALSE(dir.path().empty());
+    ASSERT_EQ(mkfifo((dir.path() + "/fifo.scn").c_str(), 0600), 0);
+
+    // A message quotes at most 40 characters (not bytes) of the line; the longest line is 64 KiB.
+    const std::size_t kLongestLine = 64 * 1024;
+    const std::string expectK1 = "expect crb.blnK1 ", longWord(kLongestLine - expectK1.size(), 'x'),
+                      longQuote = std::string(40, 'x') + "...";
     std::string cyrillic40;
     for (int i = 0; i < 40; ++i) cyrillic40 += "Ж";
     struct Case {
-        std::string script;
-        bool passed;
-        std::string firstMessage;  // "" where none
+        std::string text;     // what the file holds
+        std::string where;    // FILE:LINE or FILE of the first message; "" where the file passes
+        std::string message;  // that message after "WHERE: "
+        int exit;
+        std::string file = "t.scn";  // the file played: written with `text` in the folder, or a path
     } cases[] = {
-        {"click crb.picAV(0)\nexpect crb.blnK1 true\n", true, ""},
-        {"# comment\n\nexpect crb.blnK1 true # trailing comment\n", false, "t.scn:3: expected crb.blnK1 true, got false"},
-        {"expect crb.Line3.colour 000000\nexpect crb.Line3.colour ff0000\n", false,
-         "t.scn:2: expected crb.Line3.colour ff0000, got 000000"},
-        {"frobnicate crb.picAV(0)\nexpect crb.blnK1 true\n", false, "t.scn:1: error: unknown statement frobnicate"},
-        {"press crb.KTSlider\n", false, "t.scn:1: error: press on a hidden control crb.KTSlider"},
-        {"menu mnuTlsKT\nclick crb.KTSlider\n", false, "t.scn:2: error: click on the slider crb.KTSlider"},
-        {"menu mnuTlsKT\nslide crb.KTSlider 20\n", false, "t.scn:2: error: slider value out of range: 20"},
-        {"click crb.Line3\n", false, "t.scn:1: error: click on crb.Line3, which takes no input"},
-        {"close crb\nclose crb\n", false, "t.scn:2: error: close of a closed window: crb"},
-        {"close crb\nclick crb.picAV(0)\n", false, "t.scn:2: error: control of a closed window: crb.picAV(0)"},
-        {"close crb\nexpect crb.picAV(0).picture 4\n", false, "t.scn:2: expected crb.picAV(0).picture 4, got closed"},
-        {"expect crb.nothing true\n", false, "t.scn:1: error: unknown name crb.nothing"},
-        {"menu mnuNothing\n", false, "t.scn:1: error: unknown menu item mnuNothing"},
-        {"wait soon\n", false, "t.scn:1: error: malformed wait: wait soon"},
-        // Numbers: every statement that takes one reads it the same way, and a wait is checked
-        // against the clock and the longest one before the clock moves.
-        {"wait\n", false, "t.scn:1: error: malformed line: wait"},
-        {"wait 10x\n", false, "t.scn:1: error: malformed wait: wait 10x"},
-        {"wait -1\n", false, "t.scn:1: error: negative wait: -1"},
-        {"wait 99999999999999999999\n", false, "t.scn:1: error: number out of range: 99999999999999999999"},
-        {"wait 86400000\n", true, ""},
-        {"wait 86400001\n", false, "t.scn:1: error: wait longer than one day (86400000 ms): 86400001"},
-        {"wait 5000\nwait 9223372036854775000\n", false,
-         "t.scn:2: error: wait carries the virtual clock past its end (9223372036854775807 ms): "
-         "9223372036854775000 ms at 5000 ms"},
-        {"menu mnuTlsKT\nslide crb.KTSlider\n", false, "t.scn:2: error: malformed slide: slide crb.KTSlider"},
-        {"menu mnuTlsKT\nslide crb.KTSlider -99999999999999999999\n", false,
-         "t.scn:2: error: number out of range: -99999999999999999999"},
-        {longWord + "\n", false, "t.scn:1: error: malformed line: " + longQuote},
-        {"menu " + cyrillic40 + "\n", false, "t.scn:1: error: unknown menu item " + cyrillic40},
-        {"menu " + cyrillic40 + "Ж\n", false, "t.scn:1: error: unknown menu item " + cyrillic40 + "..."},
-        {"wait 1 " + longWord + "\n", false, "t.scn:1: error: malformed wait: wait 1 " + std::string(33, 'x') + "..."},
-        {"expect crb.blnK1 " + longWord + "\n", false, "t.scn:1: expected crb.blnK1 " + longQuote + ", got false"},
+        {"click crb.picAV(0)\nexpect crb.blnK1 true\n", "", "", 0},
+        {"# comment\n\nexpect crb.blnK1 true # trailing comment\n", "t.scn:3", "expected crb.blnK1 true, got false", 1},
+        {"expect crb.Line3.colour 000000\nexpect crb.Line3.colour ff0000\n", "t.scn:2",
+         "expected crb.Line3.colour ff0000, got 000000", 1},
+        {"frobnicate crb.picAV(0)\nexpect crb.blnK1 true\n", "t.scn:1", "error: unknown statement frobnicate", 1},
+        {"press crb.KTSlider\n", "t.scn:1", "error: press on a hidden control crb.KTSlider", 1},
+        {"menu mnuTlsKT\nclick crb.KTSlider\n", "t.scn:2", "error: click on the slider crb.KTSlider", 1},
+        {"menu mnuTlsKT\nslide crb.KTSlider 20\n", "t.scn:2", "error: slider value out of range: 20", 1},
+        {"click crb.Line3\n", "t.scn:1", "error: click on crb.Line3, which takes no input", 1},
+        {"close crb\nclose crb\n", "t.scn:2", "error: close of a closed window: crb", 1},
+        {"close crb\nclick crb.picAV(0)\n", "t.scn:2", "error: control of a closed window: crb.picAV(0)", 1},
+        {"close crb\nexpect crb.picAV(0).picture 4\n", "t.scn:2", "expected crb.picAV(0).picture 4, got closed", 1},
+        {"expect crb.nothing true\n", "t.scn:1", "error: unknown name crb.nothing", 1},
+        {"menu mnuNothing\n", "t.scn:1", "error: unknown menu item mnuNothing", 1},
+        {"wait soon\n", "t.scn:1", "error: malformed wait: wait soon", 1},
+        // Numbers: every statement that takes one reads it the same way, digits only, and a wait
+        // is checked against the clock and the longest one before the clock moves.
+        {"wait\n", "t.scn:1", "error: malformed wait: wait", 1},
+        {"wait 10x\n", "t.scn:1", "error: malformed wait: wait 10x", 1},
+        {"wait -1\n", "t.scn:1", "error: negative wait: -1", 1},
+        {"wait -0\nexpect crb.open true\n", "t.scn:1", "error: negative wait: -0", 1},
+        {"wait +100\nexpect crb.open true\n", "t.scn:1", "error: malformed wait: wait +100", 1},
+        {"wait 99999999999999999999\n", "t.scn:1", "error: number out of range: 99999999999999999999", 1},
+        {"wait 86400000\nexpect crb.open true\n", "", "", 0},
+        {"wait 86400001\n", "t.scn:1", "error: wait longer than one day (86400000 ms): 86400001", 1},
+        {"wait 5000\nwait 9223372036854775000\n", "t.scn:2",
+         "error: wait carries the virtual clock past its end (9223372036854775807 ms): "
+         "9223372036854775000 ms at 5000 ms",
+         1},
+        {"menu mnuTlsKT\nslide crb.KTSlider\n", "t.scn:2", "error: malformed slide: slide crb.KTSlider", 1},
+        {"menu mnuTlsKT\nslide crb.KTSlider -99999999999999999999\n", "t.scn:2",
+         "error: number out of range: -99999999999999999999", 1},
+        // Every statement takes exactly its words; only a label's text is the rest of the line.
+        {"dump extra words\nexpect crb.open true\n", "t.scn:1", "error: malformed dump: dump extra words", 1},
+        {"close crb now\n", "t.scn:1", "error: malformed close: close crb now", 1},
+        {"expect crb.blnK1 false extra\n", "t.scn:1", "error: malformed expect: expect crb.blnK1 false extra", 1},
+        // Long lines and long words.
+        {longWord + "\n", "t.scn:1", "error: unknown statement " + longQuote, 1},
+        {"menu " + cyrillic40 + "\n", "t.scn:1", "error: unknown menu item " + cyrillic40, 1},
+        {"menu " + cyrillic40 + "Ж\n", "t.scn:1", "error: unknown menu item " + cyrillic40 + "...", 1},
+        {"wait 1 " + longWord + "\n", "t.scn:1", "error: malformed wait: wait 1 " + std::string(33, 'x') + "...", 1},
+        {expectK1 + longWord + "\n", "t.scn:1", "expected crb.blnK1 " + longQuote + ", got false", 1},
+        {expectK1 + longWord + "x\n", "t.scn:1", "error: line longer than 64 KiB", 1},
+        // Line ends: LF, CRLF and a lone CR. A tab is a blank; any other control character, and
+        // text that is no UTF-8, is an error, shown escaped.
+        {"# notes\rexpect crb.open false\r", "t.scn:2", "expected crb.open false, got true", 1},
+        {"expect crb.open true\r\n\rexpect crb.blnK1 true\n", "t.scn:3", "expected crb.blnK1 true, got false", 1},
+        {"expect\tcrb.blnK1\vfalse\n", "t.scn:1", "error: control character \\x0b: expect\\tcrb.blnK1\\x0bfalse", 1},
+        {std::string("expect crb.open true # \0\n", 25), "t.scn:1",
+         "error: control character \\x00: expect crb.open true # \\x00", 1},
+        {"menu \x1b[31mmnuComDZ2\nexpect crb.open true\n", "t.scn:1",
+         "error: control character \\x1b: menu \\x1b[31mmnuComDZ2", 1},
+        {"# \xcf\xf3\xf1\xea\nexpect crb.open true\n", "t.scn:1", "error: not valid UTF-8 (\\xcf): # \\xcf\\xf3\\xf1\\xea",
+         1},
+        // A file that checks nothing fails.
+        {"", "t.scn", "error: no expect: nothing is checked", 1},
+        {"# a note\n\n", "t.scn", "error: no expect: nothing is checked", 1},
+        {"click crb.picAV(0)\nwait 100\n", "t.scn", "error: no expect: nothing is checked", 1},
+        // A closed window has the names of an open one, and every value of its controls is "closed".
+        {"close crb\nexpect crb.Line3.colour closed\n", "", "", 0},
+        {"expect dz2.nosuch.nosuch closed\n", "t.scn:1", "error: unknown control dz2.nosuch.nosuch", 1},
+        {"close crb\nexpect crb.Line3.nosuch closed\n", "t.scn:2", "error: no such value crb.Line3.nosuch", 1},
+        // Only a regular file is read.
+        {"", "fifo.scn", "error: cannot read the file: not a regular file", 1, "fifo.scn"},
+        {"", "/dev/zero", "error: cannot read the file: not a regular file", 1, "/dev/zero"},
     };
     for (const auto& k : cases) {
-        const std::string script = k.script.substr(0, 80);
-        ScenarioResult r = play(k.script);
-        EXPECT_EQ(r.passed, k.passed) << script;
-        EXPECT_EQ(r.messages.empty() ? "" : r.messages.front(), k.firstMessage) << script;
+        const auto inFolder = [&](const std::string& name) {
+            return name.starts_with('/') ? name : dir.path() + "/" + name;
+        };
+        const std::string path = inFolder(k.file);
+        if (k.file == "t.scn") std::ofstream(path, std::ios::binary) << k.text;
+        std::ostringstream out, err;
+        const int exit = scenarioMain({path}, out, err);
+        std::string first;
+        std::getline(std::istringstream(out.str()), first);
+        const std::string script = k.text.substr(0, 80);
+        EXPECT_EQ(exit, k.exit) << script;
+        EXPECT_EQ(first, k.where.empty() ? "1 passed, 0 failed" : inFolder(k.where) + ": " + k.message) << script;
     }
 }
 

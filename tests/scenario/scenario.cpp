@@ -1,13 +1,17 @@
 #include "scenario.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
+#include <system_error>
 
 #include "panel/panel.h"
 
@@ -20,21 +24,117 @@ struct SetAccess {
     std::function<std::vector<std::string>()> fieldNames;
     std::function<WindowModel*()> model;
     std::function<void()> close;
+    const WindowModel* design = nullptr;  // the window as it is built, for the names of a closed one
 };
+
+// The value of every property of a closed window's controls.
+const std::string kClosed = "closed";
 
 std::string boolText(bool b) { return b ? "true" : "false"; }
 
-// A piece of the file quoted in a message, cut to a few dozen characters (not bytes: label texts
-// are Cyrillic), so that a runaway line is not echoed whole.
-std::string cut(std::string_view text) {
-    constexpr int kMost = 40;
-    int chars = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;  // inside a UTF-8 character
-        if (chars++ == kMost) return std::string(text.substr(0, i)) + "...";
-    }
-    return std::string(text);
+// The length of the UTF-8 character that starts at text[i], or 0 where the bytes there are none:
+// the second byte's range rules out overlong forms, surrogates and code points past U+10FFFF.
+std::size_t utf8Length(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) -> unsigned {
+        return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0;
+    };
+    const unsigned lead = byte(0);
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) length = 3, low = lead == 0xE0 ? 0xA0 : low, high = lead == 0xED ? 0x9F : high;
+    else if (lead >= 0xF0 && lead <= 0xF4) length = 4, low = lead == 0xF0 ? 0x90 : low, high = lead == 0xF4 ? 0x8F : high;
+    else return 0;
+    if (byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t k = 2; k < length; ++k)
+        if ((byte(k) & 0xC0) != 0x80) return 0;
+    return length;
 }
+
+// Whether the character of `length` bytes at text[i] is a control character: C0, DEL or C1.
+bool isControl(std::string_view text, std::size_t i, std::size_t length) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (length == 1) return lead < 0x20 || lead == 0x7F;
+    return length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+}
+
+// The character of `length` bytes at text[i] as a message shows it: a control character, or a
+// byte that is no UTF-8 (length 0), escaped, so that a terminal shows what the file holds.
+std::string shown(std::string_view text, std::size_t i, std::size_t length) {
+    if (length != 0 && !isControl(text, i, length)) return std::string(text.substr(i, length));
+    switch (text[i]) {
+    case '\t': return "\\t";
+    case '\n': return "\\n";
+    case '\r': return "\\r";
+    default: break;
+    }
+    char buf[8];
+    if (length == 2) std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(text[i + 1]));
+    else std::snprintf(buf, sizeof buf, "\\x%02x", static_cast<unsigned char>(text[i]));
+    return buf;
+}
+
+// Text quoted in a message, escaped, and cut to `most` characters (not bytes: label texts are
+// Cyrillic), so that a runaway line is not echoed whole.
+std::string escaped(std::string_view text, std::size_t most = std::string::npos) {
+    std::string out;
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++chars) {
+        if (chars == most) return out + "...";
+        const std::size_t length = utf8Length(text, i);
+        out += shown(text, i, length);
+        i += std::max<std::size_t>(length, 1);
+    }
+    return out;
+}
+std::string cut(std::string_view text) { return escaped(text, 40); }
+
+// The longest line of a file; a longer one is no scenario.
+constexpr std::size_t kLongestLine = 64 * 1024;
+
+enum class Read { Line, TooLong, End };
+
+// The next line of a file, without its end: LF, CRLF and a lone CR each end a line.
+Read readLine(std::streambuf& in, std::string& line) {
+    using Traits = std::streambuf::traits_type;
+    line.clear();
+    for (;;) {
+        const auto c = in.sbumpc();
+        if (Traits::eq_int_type(c, Traits::eof())) return line.empty() ? Read::End : Read::Line;
+        if (c == '\n') return Read::Line;
+        if (c == '\r') {
+            if (in.sgetc() == '\n') in.sbumpc();
+            return Read::Line;
+        }
+        if (line.size() == kLongestLine) return Read::TooLong;
+        line += Traits::to_char_type(c);
+    }
+}
+
+// A file read through its descriptor, which it owns; a read that fails throws.
+class FileBuffer : public std::streambuf {
+public:
+    explicit FileBuffer(int fd) : fd_(fd) {}
+    FileBuffer(const FileBuffer&) = delete;
+    FileBuffer& operator=(const FileBuffer&) = delete;
+    ~FileBuffer() override { ::close(fd_); }
+
+protected:
+    int_type underflow() override {
+        ssize_t n;
+        do n = ::read(fd_, buf_, sizeof buf_);
+        while (n < 0 && errno == EINTR);
+        if (n < 0) throw std::system_error(errno, std::generic_category());
+        if (n == 0) return traits_type::eof();
+        setg(buf_, buf_, buf_ + n);
+        return traits_type::to_int_type(buf_[0]);
+    }
+
+private:
+    int fd_;
+    char buf_[1 << 14];
+};
 
 // The longest `wait`: every tick that falls due is played, and the ДЗ-2 window alone ticks every
 // 140 ms, so one day is some 620,000 ticks, a few seconds of work.
@@ -46,8 +146,20 @@ std::string colourText(Colour c) {
     return buf;
 }
 
+// Both windows built once with their design values. Their timers are registered in a queue of
+// their own, which never moves.
+struct Designs {
+    TimerQueue timers;
+    FrmChildCrb crb{timers, {}, {}, {}};
+    FrmChildDZ2 dz2{timers, {}};
+};
+const Designs& designs() {
+    static const Designs d;
+    return d;
+}
+
 template <class Set, class State, std::size_t N>
-SetAccess makeAccess(std::string prefix, Set& set, const Field<State> (&fields)[N]) {
+SetAccess makeAccess(std::string prefix, Set& set, const Field<State> (&fields)[N], const WindowModel& design) {
     SetAccess a;
     a.prefix = std::move(prefix);
     a.field = [&set, &fields](std::string_view name) -> std::optional<std::string> {
@@ -64,13 +176,14 @@ SetAccess makeAccess(std::string prefix, Set& set, const Field<State> (&fields)[
     };
     a.model = [&set]() -> WindowModel* { return set.window.peek(); };
     a.close = [&set] { set.window.close(); };
+    a.design = &design;
     return a;
 }
 
 std::vector<SetAccess> setsOf(Panel& p) {
     std::vector<SetAccess> sets;
-    sets.push_back(makeAccess("crb", p.crb, kCrbFields));
-    sets.push_back(makeAccess("dz2", p.dz2, kDz2Fields));
+    sets.push_back(makeAccess("crb", p.crb, kCrbFields, designs().crb));
+    sets.push_back(makeAccess("dz2", p.dz2, kDz2Fields, designs().dz2));
     return sets;
 }
 
@@ -125,92 +238,121 @@ std::vector<std::string> propertiesOf(const Control& c) {
     return out;
 }
 
+// The words of a line, split at blanks; the `most`-th of them, where there is one, is the rest of
+// the line. The line ends in no blank.
+std::vector<std::string> split(std::string_view line, std::size_t most) {
+    std::vector<std::string> words;
+    for (auto i = line.find_first_not_of(' '); i != std::string_view::npos; i = line.find_first_not_of(' ', i)) {
+        auto end = words.size() + 1 == most ? std::string_view::npos : line.find(' ', i);
+        words.emplace_back(line.substr(i, end - i));
+        i = end;
+    }
+    return words;
+}
+
 class Runner {
 public:
-    Runner(Panel& p, std::string file, std::ostream& dump)
-        : panel_(p), file_(std::move(file)), dump_(dump), sets_(setsOf(p)) {}
+    Runner(Panel& p, const std::string& file, std::ostream& dump)
+        : panel_(p), file_(escaped(file)), dump_(dump), sets_(setsOf(p)) {}
 
     ScenarioResult run(std::istream& in) {
-        std::string line;
-        int number = 0;
-        while (std::getline(in, line)) {
-            ++number;
-            line_ = number;
-            if (!statement(line)) {
-                result_.passed = false;
-                return std::move(result_);
+        try {
+            std::string line;
+            for (Read r; (r = readLine(*in.rdbuf(), line)) != Read::End;) {
+                ++line_;
+                const bool played = r == Read::Line ? statement(std::move(line)) : error("line longer than 64 KiB");
+                if (!played) return std::move(result_);
             }
+        } catch (const std::system_error& e) {  // a read that failed part way is no end of the file
+            return unreadable(e.code().message());
         }
-        // A read that failed part way (or a directory) is no end of the file.
-        if (in.bad()) return unreadable(errno);
+        if (!checked_) fileError("no expect: nothing is checked");
         return std::move(result_);
     }
 
-    ScenarioResult unreadable(int err) {
-        result_.passed = false;
-        result_.messages.push_back(file_ + ": error: cannot read the file: " + std::strerror(err));
+    ScenarioResult unreadable(const std::string& reason) {
+        fileError("cannot read the file: " + reason);
         return std::move(result_);
     }
 
 private:
+    using Words = std::vector<std::string>;
+
     // Returns false where the file must stop (an error).
     bool statement(std::string line) {
+        if (!checkText(line)) return false;
+        std::replace(line.begin(), line.end(), '\t', ' ');
         if (auto hash = line.find(" #"); hash != std::string::npos) line.erase(hash);
-        if (auto hash = line.find("\t#"); hash != std::string::npos) line.erase(hash);
-        std::istringstream words(line);
-        std::string verb;
-        if (!(words >> verb) || verb[0] == '#') return true;
-        std::string name;
-        words >> name;
-        std::string rest;
-        std::getline(words >> std::ws, rest);
-        auto trimEnd = [](std::string& t) {
-            while (!t.empty() && (t.back() == ' ' || t.back() == '\r' || t.back() == '\t')) t.pop_back();
-        };
-        trimEnd(rest);
-        if (!name.empty() && name.back() == '\r') name.pop_back();
-        trimEnd(line);
+        while (!line.empty() && line.back() == ' ') line.pop_back();
         text_ = line;
+        Words words = split(line, std::string::npos);
+        if (words.empty() || words[0][0] == '#') return true;
 
-        if (verb == "dump") {
-            for (auto& l : dumpPanel(panel_)) dump_ << l << '\n';
-            return true;
-        }
-        if (name.empty()) return error("malformed line: " + cut(line));
-        if (verb == "menu") {
-            if (!rest.empty()) return error("malformed line: " + cut(line));
-            return panel_.menu(name) || error("unknown menu item " + cut(name));
-        }
-        if (verb == "wait") {
-            long long ms = 0;
-            if (!rest.empty()) return malformed(verb);
-            if (!number(name, verb, ms)) return false;
-            if (ms < 0) return error("negative wait: " + cut(name));
-            // Checked before the clock moves, so that its sum cannot overflow.
-            const long long now = panel_.timers.now(), end = TimerQueue::kNever;
-            if (ms > end - now)
-                return error("wait carries the virtual clock past its end (" + std::to_string(end) + " ms): " +
-                             cut(name) + " ms at " + std::to_string(now) + " ms");
-            if (ms > kLongestWait)
-                return error("wait longer than one day (" + std::to_string(kLongestWait) + " ms): " + cut(name));
-            panel_.timers.wait(ms);
-            return true;
-        }
-        if (verb == "close") {
-            SetAccess* set = findSet(name);
-            if (!set || !rest.empty()) return error("unknown set " + cut(name));
-            if (!set->model()) return error("close of a closed window: " + name);
-            set->close();
-            return true;
-        }
-        if (verb == "expect") return expect(name, rest);
-        if (verb == "press" || verb == "release" || verb == "click" || verb == "dblclick" || verb == "slide" ||
-            verb == "focus")
-            return input(verb, name, rest);
-        return error("unknown statement " + cut(verb));
+        // Each statement with the words it takes, its verb among them. One that takes the rest of
+        // the line has it as its last word, which may hold blanks or be missing.
+        struct Statement {
+            std::string_view verb;
+            std::size_t words;
+            bool restOfLine;
+            bool (Runner::*play)(const Words&);
+        };
+        static constexpr Statement kStatements[] = {
+            {"menu", 2, false, &Runner::menu},      {"press", 2, false, &Runner::input},
+            {"release", 2, false, &Runner::input},  {"click", 2, false, &Runner::input},
+            {"dblclick", 2, false, &Runner::input}, {"slide", 3, false, &Runner::input},
+            {"focus", 2, false, &Runner::input},    {"close", 2, false, &Runner::close},
+            {"wait", 2, false, &Runner::wait},      {"expect", 3, true, &Runner::expect},
+            {"dump", 1, false, &Runner::dump},
+        };
+        const auto* s = std::ranges::find(kStatements, words[0], &Statement::verb);
+        if (s == std::end(kStatements)) return error("unknown statement " + cut(words[0]));
+        if (s->restOfLine) words = split(line, s->words);
+        if (s->restOfLine ? words.size() + 1 < s->words : words.size() != s->words) return malformed(words[0]);
+        return (this->*s->play)(words);
     }
 
-    bool input(const std::string& verb, const std::string& name, const std::string& rest) {
+    // A line is UTF-8 text in which a tab is the only control character.
+    bool checkText(const std::string& line) {
+        for (std::size_t i = 0, length; i < line.size(); i += length) {
+            length = utf8Length(line, i);
+            if (length == 0) return error("not valid UTF-8 (" + shown(line, i, 0) + "): " + cut(line));
+            if (line[i] != '\t' && isControl(line, i, length))
+                return error("control character " + shown(line, i, length) + ": " + cut(line));
+        }
+        return true;
+    }
+
+    bool dump(const Words&) {
+        for (auto& l : dumpPanel(panel_)) dump_ << l << '\n';
+        return true;
+    }
+
+    bool menu(const Words& w) { return panel_.menu(w[1]) || error("unknown menu item " + cut(w[1])); }
+
+    bool wait(const Words& w) {
+        long long ms = 0;
+        if (!number(w[1], w[0], ms)) return false;
+        // Checked before the clock moves, so that its sum cannot overflow.
+        const long long now = panel_.timers.now(), end = TimerQueue::kNever;
+        if (ms > end - now)
+            return error("wait carries the virtual clock past its end (" + std::to_string(end) + " ms): " + cut(w[1]) +
+                         " ms at " + std::to_string(now) + " ms");
+        if (ms > kLongestWait)
+            return error("wait longer than one day (" + std::to_string(kLongestWait) + " ms): " + cut(w[1]));
+        panel_.timers.wait(ms);
+        return true;
+    }
+
+    bool close(const Words& w) {
+        SetAccess* set = findSet(w[1]);
+        if (!set) return error("unknown set " + cut(w[1]));
+        if (!set->model()) return error("close of a closed window: " + w[1]);
+        set->close();
+        return true;
+    }
+
+    bool input(const Words& w) {
+        const std::string &verb = w[0], &name = w[1];
         Control* c = nullptr;
         if (!control(name, c)) return false;
         auto kind = c->kind();
@@ -221,13 +363,12 @@ private:
             long long v = 0;
             if (kind != ControlKind::Slider) return error("slide on " + name + ", which is no slider");
             auto& s = static_cast<Slider&>(*c);
-            if (!number(rest, verb, v)) return false;
-            if (v < s.min() || v > s.max()) return error("slider value out of range: " + cut(rest));
+            if (!number(w[2], verb, v)) return false;
+            if (v < s.min() || v > s.max()) return error("slider value out of range: " + cut(w[2]));
             panel_.input.focus(s);
             s.setValue(static_cast<int>(v));
             return true;
         }
-        if (!rest.empty()) return error("malformed line: " + cut(text_));
         if (verb == "focus") {
             panel_.input.focus(*c);
             return true;
@@ -240,19 +381,25 @@ private:
         return true;
     }
 
-    bool expect(const std::string& name, const std::string& value) {
-        // Only a label's text may be empty.
-        if (value.empty() && !name.ends_with(".text")) return error("expect without a value: " + cut(name));
+    bool expect(const Words& w) {
+        const std::string& name = w[1];
+        const std::string value = w.size() > 2 ? w[2] : "";
+        // Only a label's text may be empty or hold blanks.
+        if (!name.ends_with(".text")) {
+            if (value.empty()) return error("expect without a value: " + cut(name));
+            if (value.find(' ') != std::string::npos) return malformed(w[0]);
+        }
         std::string got;
         if (!read(name, got)) return false;
+        checked_ = true;
         std::string want = value;
-        if (got.size() == 6 && want.size() == 6 && name.ends_with("colour"))
+        if (got != kClosed && got.size() == 6 && want.size() == 6 && name.ends_with("colour"))
             for (char& ch : want) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         if (got != want) fail("expected " + name + " " + cut(value) + ", got " + cut(got));
         return true;
     }
 
-    // Reads a value by name; false on an unknown name (an error).
+    // Reads a value by name; false on an unknown name (an error), whether its window is open or not.
     bool read(const std::string& name, std::string& out) {
         auto dot = name.find('.');
         SetAccess* set = dot == std::string::npos ? nullptr : findSet(name.substr(0, dot));
@@ -261,15 +408,15 @@ private:
         if (auto v = set->field(rest)) return out = *v, true;
         WindowModel* m = set->model();
         if (rest == "open") return out = boolText(m != nullptr), true;
-        if (rest == "background") return out = m ? std::to_string(m->background()) : "closed", true;
+        if (rest == "background") return out = m ? std::to_string(m->background()) : kClosed, true;
         auto pdot = rest.rfind('.');
         if (pdot == std::string::npos) return error("unknown name " + cut(name));
-        if (!m) return out = "closed", true;
-        Control* c = m->controls.find(rest.substr(0, pdot));
+        const WindowModel& window = m ? *m : *set->design;
+        const Control* c = window.controls.find(rest.substr(0, pdot));
         if (!c) return error("unknown control " + cut(name));
         auto v = property(*c, rest.substr(pdot + 1));
         if (!v) return error("no such value " + cut(name));
-        out = *v;
+        out = m ? *v : kClosed;
         return true;
     }
 
@@ -289,14 +436,16 @@ private:
         return nullptr;
     }
 
-    // The number of every statement that takes one: the whole word, a whole number that fits in 64
+    // The number of every statement that takes one: digits only, a whole number that fits in 64
     // bits. Each statement then checks its own range.
     bool number(const std::string& word, const std::string& verb, long long& v) {
-        char* end = nullptr;
-        errno = 0;
-        v = std::strtoll(word.c_str(), &end, 10);
-        if (word.empty() || *end != '\0') return malformed(verb);
-        if (errno == ERANGE) return error("number out of range: " + cut(word));
+        const bool negative = word.starts_with('-');
+        const std::string_view digits = std::string_view(word).substr(negative ? 1 : 0);
+        if (digits.empty() || !std::ranges::all_of(digits, [](char ch) { return ch >= '0' && ch <= '9'; }))
+            return malformed(verb);
+        if (std::from_chars(digits.data(), digits.data() + digits.size(), v).ec != std::errc{})
+            return error("number out of range: " + cut(word));
+        if (negative) return error("negative " + verb + ": " + cut(word));
         return true;
     }
     bool malformed(const std::string& verb) { return error("malformed " + verb + ": " + cut(text_)); }
@@ -309,14 +458,20 @@ private:
         fail("error: " + what);
         return false;
     }
+    // An error of the whole file, at no line.
+    void fileError(const std::string& what) {
+        result_.passed = false;
+        result_.messages.push_back(file_ + ": error: " + what);
+    }
 
     Panel& panel_;
-    std::string file_;
+    std::string file_;  // as messages show it
     std::ostream& dump_;
     std::vector<SetAccess> sets_;
     ScenarioResult result_;
     int line_ = 0;
-    std::string text_;  // the statement being played, without its comment
+    std::string text_;      // the statement being played, without its comment
+    bool checked_ = false;  // an expect has been played
 };
 
 }  // namespace
@@ -326,10 +481,35 @@ ScenarioResult runScenario(Panel& panel, std::istream& in, const std::string& fi
 }
 
 ScenarioResult runScenarioFile(Panel& panel, const std::string& path, std::ostream& dump) {
-    std::ifstream in(path);
-    const int err = errno;
     Runner runner(panel, path, dump);
-    return in ? runner.run(in) : runner.unreadable(err);
+    // Only a regular file has an end to play to: a FIFO waits for a writer, a device such as
+    // /dev/zero never ends. The open does not wait either, and the check is of what was opened.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return runner.unreadable(std::strerror(errno));
+    FileBuffer file(fd);
+    struct stat st{};
+    if (::fstat(fd, &st) != 0) return runner.unreadable(std::strerror(errno));
+    if (S_ISDIR(st.st_mode)) return runner.unreadable(std::strerror(EISDIR));
+    if (!S_ISREG(st.st_mode)) return runner.unreadable("not a regular file");
+    std::istream in(&file);
+    return runner.run(in);
+}
+
+int scenarioMain(const std::vector<std::string>& files, std::ostream& out, std::ostream& err) {
+    if (files.empty()) {
+        err << "usage: scenario FILE...\n";
+        return 2;
+    }
+    int passed = 0, failed = 0;
+    for (const auto& f : files) {
+        Panel panel;
+        panel.start();
+        ScenarioResult r = runScenarioFile(panel, f, out);
+        for (auto& m : r.messages) out << m << '\n';
+        (r.passed ? passed : failed)++;
+    }
+    out << passed << " passed, " << failed << " failed\n";
+    return failed == 0 ? 0 : 1;
 }
 
 std::vector<std::string> dumpPanel(Panel& panel) {

@@ -15,7 +15,11 @@ struct ScenarioResult {
 
 // `dump` writes its lines to `dump` as it comes to them.
 ScenarioResult runScenario(Panel& panel, std::istream& in, const std::string& file, std::ostream& dump);
-// The same for the file at `path`; one that cannot be opened or read to its end fails with the reason.
+// The same for the file at `path`; one that is no regular file, or cannot be opened or read to its
+// end, fails with the reason.
 ScenarioResult runScenarioFile(Panel& panel, const std::string& path, std::ostream& dump);
+// The program `scenario FILE...`: plays each file against a fresh panel, writes to `out` what
+// `dump` prints, every message and "N passed, N failed"; returns the exit status.
+int scenarioMain(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
 // Every value that `expect` can check, one "NAME VALUE" line each.
 std::vector<std::string> dumpPanel(Panel& panel);
