@@ -187,6 +187,14 @@ std::vector<SetAccess> setsOf(Panel& p) {
     return sets;
 }
 
+// The control that has the input focus, by its full name, or "none".
+std::string focusText(Panel& p) {
+    const Control* f = p.input.focused();
+    for (auto& set : setsOf(p))
+        if (WindowModel* m = set.model(); f && m && f->window() == &m->controls) return set.prefix + "." + f->name();
+    return "none";
+}
+
 // A property of a control, formatted as `expect` takes it; nullopt where the control has none.
 std::optional<std::string> property(const Control& c, std::string_view prop) {
     auto kind = c.kind();
@@ -302,13 +310,17 @@ private:
             {"dblclick", 2, false, &Runner::input}, {"slide", 3, false, &Runner::input},
             {"focus", 2, false, &Runner::input},    {"close", 2, false, &Runner::close},
             {"wait", 2, false, &Runner::wait},      {"expect", 3, true, &Runner::expect},
-            {"dump", 1, false, &Runner::dump},
+            {"dump", 1, false, &Runner::dump},      {"key", 2, false, &Runner::key},
         };
         const auto* s = std::ranges::find(kStatements, words[0], &Statement::verb);
         if (s == std::end(kStatements)) return error("unknown statement " + cut(words[0]));
         if (s->restOfLine) words = split(line, s->words);
         if (s->restOfLine ? words.size() + 1 < s->words : words.size() != s->words) return malformed(words[0]);
-        return (this->*s->play)(words);
+        const bool played = (this->*s->play)(words);
+        // As the program does after every piece of work: a focused control that the statement
+        // hid passes the focus on.
+        panel_.input.settle();
+        return played;
     }
 
     // A line is UTF-8 text in which a tab is the only control character.
@@ -381,6 +393,17 @@ private:
         return true;
     }
 
+    // A key on the focused control of the window in front.
+    bool key(const Words& w) {
+        using K = InputFocus::Key;
+        static constexpr std::pair<std::string_view, K> kKeys[] = {
+            {"tab", K::Tab}, {"shift+tab", K::BackTab}, {"space", K::Space}, {"enter", K::Enter}};
+        const auto* k = std::ranges::find(kKeys, w[1], &std::pair<std::string_view, K>::first);
+        if (k == std::end(kKeys)) return error("unknown key " + cut(w[1]));
+        panel_.input.key(k->second);
+        return true;
+    }
+
     bool expect(const Words& w) {
         const std::string& name = w[1];
         const std::string value = w.size() > 2 ? w[2] : "";
@@ -401,6 +424,7 @@ private:
 
     // Reads a value by name; false on an unknown name (an error), whether its window is open or not.
     bool read(const std::string& name, std::string& out) {
+        if (name == "focus") return out = focusText(panel_), true;
         auto dot = name.find('.');
         SetAccess* set = dot == std::string::npos ? nullptr : findSet(name.substr(0, dot));
         if (!set) return error("unknown name " + cut(name));
@@ -524,5 +548,6 @@ std::vector<std::string> dumpPanel(Panel& panel) {
             for (auto& p : propertiesOf(*c))
                 out.push_back(set.prefix + "." + c->name() + "." + p + " " + *property(*c, p));
     }
+    out.push_back("focus " + focusText(panel));
     return out;
 }
