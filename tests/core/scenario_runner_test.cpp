@@ -69,6 +69,10 @@ TEST(ScenarioRunner, ReportsFailuresAndErrorsByLine) {
         {"close crb\nexpect crb.picAV(0).picture 4\n", "t.scn:2", "expected crb.picAV(0).picture 4, got closed", 1},
         {"expect crb.nothing true\n", "t.scn:1", "error: unknown name crb.nothing", 1},
         {"menu mnuNothing\n", "t.scn:1", "error: unknown menu item mnuNothing", 1},
+        // Keys act on the focused control of the window in front; the focus reads by full name.
+        {"key tab\nexpect focus crb.picK1(0)\nclose crb\nkey tab\nexpect focus none\n", "", "", 0},
+        {"key escape\n", "t.scn:1", "error: unknown key escape", 1},
+        {"key tab tab\n", "t.scn:1", "error: malformed key: key tab tab", 1},
         {"wait soon\n", "t.scn:1", "error: malformed wait: wait soon", 1},
         // Numbers: every statement that takes one reads it the same way, digits only, and a wait
         // is checked against the clock and the longest one before the clock moves.
