@@ -21,10 +21,7 @@ InputFocus::Window& InputFocus::entry(const ControlRegistry& window) {
 
 void InputFocus::focus(Control& c) {
     if (!c.takesFocus()) return;
-    if (const ControlRegistry* w = c.window()) {
-        active_ = w;
-        entry(*w).last = &c;
-    }
+    if (const ControlRegistry* w = c.window()) entry(*w).last = &c;  // its window comes forward
     if (focused_ == &c) return;
     Control* old = focused_;
     focused_ = &c;
@@ -38,7 +35,6 @@ void InputFocus::loseFocus() {
 }
 
 void InputFocus::activate(const ControlRegistry& window) {
-    active_ = &window;
     Control* last = entry(window).last;
     Control* to = last && canFocus(*last) ? last : next(window, nullptr, false);
     if (to) focus(*to);
@@ -50,10 +46,9 @@ void InputFocus::forget(const ControlRegistry& window) {
     auto mine = [&](const Control* c) { return std::find(all.begin(), all.end(), c) != all.end(); };
     if (mine(focused_)) focused_ = nullptr;
     if (mine(pressed_)) pressed_ = nullptr;
+    const bool wasActive = active() == &window;
     std::erase_if(windows_, [&](const Window& w) { return w.controls == &window; });
-    if (active_ != &window) return;
-    active_ = nullptr;
-    if (!windows_.empty()) activate(*windows_.back().controls);
+    if (wasActive && active()) activate(*active());
 }
 
 void InputFocus::settle() {
@@ -106,9 +101,10 @@ void InputFocus::mouseDoubleClick(Control& c, Button b) {
 
 void InputFocus::key(Key k) {
     if (k == Key::Tab || k == Key::BackTab) {
-        if (!active_) return;
-        const Control* from = focused_ && focused_->window() == active_ ? focused_ : nullptr;
-        if (Control* to = next(*active_, from, k == Key::BackTab)) focus(*to);
+        const ControlRegistry* window = active();
+        if (!window) return;
+        const Control* from = focused_ && focused_->window() == window ? focused_ : nullptr;
+        if (Control* to = next(*window, from, k == Key::BackTab)) focus(*to);
         return;
     }
     if (!focused_ || !focused_->visible()) return;

@@ -18,7 +18,7 @@ public:
 
     Control* focused() const { return focused_; }
     // The window in front, whose controls the keyboard works; null while no window is open.
-    const ControlRegistry* active() const { return active_; }
+    const ControlRegistry* active() const { return windows_.empty() ? nullptr : windows_.back().controls; }
 
     // `c` takes the focus and its window becomes the active one; the control that had the focus
     // loses it (LostFocus).
@@ -68,7 +68,6 @@ private:
     static void clicked(Control& c);
 
     Control* focused_ = nullptr;
-    const ControlRegistry* active_ = nullptr;
     std::vector<Window> windows_;  // the open windows in the order they were active, the active one last
     Control* pressed_ = nullptr;
     Button pressedButton_ = Button::Primary;

@@ -301,22 +301,20 @@ void SetView::paintEvent(QPaintEvent* e) {
 }
 
 // The keys on a focused control; true where the core takes them, not the widget.
-bool SetView::keyEvent(Control& c, QKeyEvent* e) {
+bool SetView::keyEvent(const Control& c, QKeyEvent* e) {
     const int k = e->key();
     const bool press = e->type() == QEvent::KeyPress && !e->isAutoRepeat();
-    const auto kind = c.kind();
     // The arrow keys move the focus on from an option button as from the other buttons, without
     // selecting one (the platform's radio button would check its neighbour behind the core).
-    if (kind == ControlKind::OptionButton &&
+    if (c.kind() == ControlKind::OptionButton &&
         (k == Qt::Key_Left || k == Qt::Key_Up || k == Qt::Key_Right || k == Qt::Key_Down)) {
         if (e->type() == QEvent::KeyPress) focusNextPrevChild(k == Qt::Key_Right || k == Qt::Key_Down);
         return true;
     }
-    // The space bar and Enter on buttons, check boxes and option buttons are the core's.
+    // The space bar and Enter are the core's, which knows what they do on each control; the
+    // widget's own clicking would go behind it.
     const bool space = k == Qt::Key_Space, enter = k == Qt::Key_Return || k == Qt::Key_Enter;
-    if (!(space || enter) ||
-        !(kind == ControlKind::Button || kind == ControlKind::CheckBox || kind == ControlKind::OptionButton))
-        return false;
+    if (!space && !enter) return false;
     if (press) dispatcher_.run([&] { input_.key(space ? InputFocus::Key::Space : InputFocus::Key::Enter); });
     return true;
 }

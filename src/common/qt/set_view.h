@@ -53,7 +53,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
-    bool keyEvent(Control& c, QKeyEvent* e);
+    bool keyEvent(const Control& c, QKeyEvent* e);
     // Tab and Shift+Tab anywhere in the view move the core's focus.
     bool focusNextPrevChild(bool next) override;
 

@@ -97,6 +97,7 @@ void MainWindow::opened(Child& child, WindowModel& model, bool crb) {
     sub->setWidget(view);
     sub->installEventFilter(this);
     child = {sub, view, &model};
+    shownFocus_ = nullptr, shownActive_ = nullptr;  // new controls may stand where closed ones stood
     if (crb) {
         // Close and minimise, no maximise; neither the border nor the system menu resizes it.
         sub->setObjectName("frmChildCrb");
@@ -125,6 +126,7 @@ void MainWindow::opened(Child& child, WindowModel& model, bool crb) {
 void MainWindow::closed(Child& child) {
     QMdiSubWindow* sub = child.sub;
     child = {};
+    shownFocus_ = nullptr, shownActive_ = nullptr;
     if (sub) {
         sub->removeEventFilter(this);
         sub->close();
@@ -151,7 +153,7 @@ void MainWindow::refresh() {
     panel_.input.settle();
     if (crb_.view) crb_.view->refresh();
     if (dz2_.view) dz2_.view->refresh();
-    showFocus();
+    if (panel_.input.focused() != shownFocus_ || panel_.input.active() != shownActive_) showFocus();
 }
 
 const MainWindow::Child* MainWindow::childOf(const ControlRegistry* window) const {
@@ -170,6 +172,8 @@ void MainWindow::showFocus() {
     if (const Control* f = panel_.input.focused()) {
         if (const Child* holder = childOf(f->window())) holder->view->showFocus(*f);
     }
+    shownFocus_ = panel_.input.focused();
+    shownActive_ = panel_.input.active();
     showing_ = false;
 }
 

@@ -55,4 +55,7 @@ private:
     PixmapList dz2Diagram_;  // one picture: drawn when the ДЗ-2 window first opens
     Child crb_, dz2_;
     bool showing_ = false, showPending_ = false;
+    // What showFocus last showed: a tick that moves neither shows nothing again.
+    const Control* shownFocus_ = nullptr;
+    const ControlRegistry* shownActive_ = nullptr;
 };
