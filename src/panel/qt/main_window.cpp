@@ -40,8 +40,10 @@ MainWindow::MainWindow(Panel& panel, QWidget* parent)
     // Restored, the frame has a client area of 4680 x 3195 twips below its menu bar, at the
     // window system's place.
     resize(4680 / kTwipsPerPixel, 3195 / kTwipsPerPixel + menuBar()->sizeHint().height());
-    connect(mdi_, &QMdiArea::subWindowActivated, this, &MainWindow::subWindowActivated);
-    connect(qApp, &QApplication::focusChanged, this, &MainWindow::showFocusLater);
+    // What the workspace and the application report reaches this window through alive_, which
+    // the destructor ends first: a window being destroyed receives nothing.
+    connect(mdi_, &QMdiArea::subWindowActivated, alive_.get(), [this](QMdiSubWindow* sub) { subWindowActivated(sub); });
+    connect(qApp, &QApplication::focusChanged, alive_.get(), [this] { showFocusLater(); });
 
     panel_.crb.window.openChanged = [this](bool open) {
         if (open) opened(crb_, *panel_.crb.window.peek(), true);
@@ -56,6 +58,14 @@ MainWindow::MainWindow(Panel& panel, QWidget* parent)
 MainWindow::~MainWindow() {
     panel_.crb.window.openChanged = nullptr;
     panel_.dz2.window.openChanged = nullptr;
+    alive_.reset();
+    // The set windows go while the dispatcher and the pictures that their views use are still
+    // here; the views' widgets report nothing more to the core.
+    for (Child* child : {&crb_, &dz2_}) {
+        if (child->sub) child->sub->removeEventFilter(this);
+        delete child->sub;
+        *child = {};
+    }
 }
 
 void MainWindow::start() {
@@ -184,7 +194,7 @@ void MainWindow::showFocusLater() {
     if (dispatcher_.busy() || showing_ || showPending_) return;
     showPending_ = true;
     QMetaObject::invokeMethod(
-        this,
+        alive_.get(),
         [this] {
             showPending_ = false;
             showFocus();

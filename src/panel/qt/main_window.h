@@ -58,4 +58,7 @@ private:
     // What showFocus last showed: a tick that moves neither shows nothing again.
     const Control* shownFocus_ = nullptr;
     const ControlRegistry* shownActive_ = nullptr;
+    // The receiver of the signals of the workspace and the application, and of the work put off
+    // until Qt is done; the destructor ends it before anything of the window goes.
+    std::unique_ptr<QObject> alive_ = std::make_unique<QObject>();
 };
