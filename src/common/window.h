@@ -47,6 +47,13 @@ public:
         load_();
         if (opened && form_) opened(*form_);
     }
+    // Makes the window visible (a menu shows it): a closed one opens; the view shows a minimised
+    // one again in its normal state.
+    Form& show() {
+        Form& f = form();
+        if (shown) shown();
+        return f;
+    }
     // The control box: destroys the controls and their timers. The set's flags stay.
     void close() {
         if (!form_) return;
@@ -55,9 +62,10 @@ public:
         form_.reset();
     }
 
-    // Hooks: the view follows opening and closing; the panel's input focus takes an opened window
-    // forward and forgets a closed one.
+    // Hooks: the view follows opening, showing and closing; the panel's input focus takes an
+    // opened window forward and forgets a closed one.
     std::function<void(bool open)> openChanged;
+    std::function<void()> shown;
     std::function<void(const Form&)> opened, closing;
 
 private:

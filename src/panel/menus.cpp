@@ -3,12 +3,13 @@
 // The Click handlers of the menu items. Each statement reaches its control through the set
 // object, which opens a closed window (with its reset) before the statement acts.
 
-// Makes the КРБ-126 window visible: a closed one opens with its reset, an open one comes forward.
-void Panel::mnuComCrb126_Click() { input.activate(crb.frm().controls); }
+// Makes the КРБ-126 window visible: a closed one opens with its reset, an open one comes forward,
+// a minimised one in its normal state.
+void Panel::mnuComCrb126_Click() { input.activate(crb.window.show().controls); }
 
 // Makes the ДЗ-2 window visible: a closed one opens with its reset and full pass, an open one
-// comes forward.
-void Panel::mnuComDZ2_Click() { input.activate(dz2.frm().controls); }
+// comes forward, a minimised one in its normal state.
+void Panel::mnuComDZ2_Click() { input.activate(dz2.window.show().controls); }
 
 void Panel::mnuTlsKT_Click() { crb.frm().KTSlider.setVisible(true); }
 void Panel::mnuTlsK3One_Click() { crb.frm().TimerK31.setInterval(400); }

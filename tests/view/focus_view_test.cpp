@@ -228,4 +228,121 @@ TEST_F(FocusView, TheRestoredMainWindowHasItsClientAreaBelowTheMenuBar) {
     EXPECT_EQ(window.centralWidget()->size(), QSize(312, 213));
 }
 
+// A window is active and shown in front whatever its state; minimised, its bar holds the keyboard
+// focus, which keeps its place through every activation of the main window.
+TEST_F(FocusView, TheActiveWindowStaysActiveInEveryStateThroughEveryActivationOfTheMainWindow) {
+    enum State { Normal, Minimised, Maximised };
+    const auto apply = [](QMdiSubWindow* sub, State s) {
+        if (s == Minimised) sub->showMinimized();
+        else if (s == Maximised) sub->showMaximized();
+        else sub->showNormal();
+        QApplication::processEvents();
+    };
+    struct Way {
+        const char* what;
+        std::function<void(FocusView&)> act;
+    } ways[] = {
+        {"another program and back", [](FocusView& t) { t.switchAwayAndBack(); }},
+        {"the main window minimised and restored",
+         [](FocusView& t) {
+             t.window.showMinimized();
+             QApplication::processEvents();
+             t.window.showMaximized();
+             t.window.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&t.window));
+         }},
+        {"twice", [](FocusView& t) {
+             t.switchAwayAndBack();
+             t.switchAwayAndBack();
+         }},
+    };
+    for (bool crbActive : {true, false})
+        for (State crbState : {Normal, Minimised})
+            for (State dz2State : {Maximised, Normal, Minimised}) {
+                SCOPED_TRACE(testing::Message() << (crbActive ? "КРБ-126" : "ДЗ-2") << " active, КРБ-126 state "
+                                                << crbState << ", ДЗ-2 state " << dz2State);
+                QMdiSubWindow* const active = crbActive ? window.crbWindow() : window.dz2Window();
+                QMdiSubWindow* const other = crbActive ? window.dz2Window() : window.crbWindow();
+                apply(window.crbWindow(), Normal);
+                apply(window.dz2Window(), Normal);
+                apply(other, crbActive ? dz2State : crbState);
+                QTest::mouseClick(crbActive ? crb("picK3") : dz2("picN1"), Qt::LeftButton);
+                apply(active, crbActive ? crbState : dz2State);
+                const char* focus = crbActive ? "picK3" : "picN1";
+                const auto expectHeld = [&] {
+                    QApplication::processEvents();
+                    ASSERT_NE(panel.input.focused(), nullptr);
+                    EXPECT_EQ(panel.input.focused()->name(), focus);
+                    EXPECT_EQ(subOf(panel.input.active()), active);
+                    EXPECT_EQ(window.workspace()->activeSubWindow(), active);
+                    if (active->isMinimized()) {
+                        EXPECT_EQ(QApplication::focusWidget(), active);
+                    } else {
+                        expectOneTruth(active, focus);
+                    }
+                };
+                expectHeld();
+                for (const Way& way : ways) {
+                    SCOPED_TRACE(way.what);
+                    way.act(*this);
+                    expectHeld();
+                }
+            }
+}
+
+// "Комплект" shows a minimised window again, in its normal state, and changes nothing else.
+TEST_F(FocusView, TheMenuShowsAMinimisedWindowInItsNormalState) {
+    struct Case {
+        const char* item;
+        std::function<QMdiSubWindow*(FocusView&)> sub;
+        const char* focus;
+    } cases[] = {
+        {"mnuComCrb126", [](FocusView& t) { return t.window.crbWindow(); }, "Command1"},
+        {"mnuComDZ2", [](FocusView& t) { return t.window.dz2Window(); }, "picAV(0)"},
+    };
+    QTest::mouseClick(dz2("picAV(0)"), Qt::LeftButton);  // the supply on: K1 picks up
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.item);
+        const bool k1 = panel.crb.blnK1;
+        const int rp = panel.dz2.frm().tim1RP.Interval();
+        for (bool otherMinimised : {false, true}) {
+            for (QMdiSubWindow* s : {window.crbWindow(), window.dz2Window()}) s->showMinimized();
+            if (!otherMinimised) (k.sub(*this) == window.crbWindow() ? window.dz2Window() : window.crbWindow())->showMaximized();
+            QApplication::processEvents();
+            menu(k.item);
+            QMdiSubWindow* sub = k.sub(*this);
+            EXPECT_FALSE(sub->isMinimized());
+            EXPECT_FALSE(sub->isMaximized());
+            EXPECT_TRUE(sub->widget()->isVisible());
+            expectOneTruth(sub, k.focus);
+            EXPECT_EQ(panel.crb.blnK1, k1);
+            EXPECT_EQ(panel.dz2.frm().tim1RP.Interval(), rp);
+        }
+    }
+}
+
+// While the active window is minimised, no key reaches its controls; restored, they work again.
+TEST_F(FocusView, NoKeyWorksTheControlsOfAMinimisedWindow) {
+    menu("mnuComCrb126");
+    QTest::mouseClick(crb("picAV(0)"), Qt::LeftButton);
+    QTest::mousePress(crb("picKP(0)"), Qt::LeftButton);
+    untilKtOperates();
+    QTest::mouseRelease(crb("picKP(0)"), Qt::LeftButton);
+    QTest::mouseClick(crb("Command1"), Qt::RightButton);  // the focus on "Стоп", which it leaves alone
+    ASSERT_EQ(panel.crb.intKT, 2);
+    window.crbWindow()->showMinimized();
+    QApplication::processEvents();
+    for (auto key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(panel.crb.intKT, 2);
+    EXPECT_EQ(panel.input.focused()->name(), "Command1");
+    EXPECT_EQ(window.workspace()->activeSubWindow(), window.crbWindow());
+    window.crbWindow()->showNormal();
+    expectOneTruth(window.crbWindow(), "Command1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(panel.crb.intKT, 0);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -53,11 +54,15 @@ MainWindow::MainWindow(Panel& panel, QWidget* parent)
         if (open) opened(dz2_, *panel_.dz2.window.peek(), false);
         else closed(dz2_);
     };
+    panel_.crb.window.shown = [this] { shown(crb_); };
+    panel_.dz2.window.shown = [this] { shown(dz2_); };
 }
 
 MainWindow::~MainWindow() {
     panel_.crb.window.openChanged = nullptr;
     panel_.dz2.window.openChanged = nullptr;
+    panel_.crb.window.shown = nullptr;
+    panel_.dz2.window.shown = nullptr;
     alive_.reset();
     // The set windows go while the dispatcher and the pictures that their views use are still
     // here; the views' widgets report nothing more to the core.
@@ -143,6 +148,13 @@ void MainWindow::closed(Child& child) {
     }
 }
 
+// A menu made the window visible: a minimised one is shown again in its normal state, and the
+// focus is shown again wherever it is.
+void MainWindow::shown(Child& child) {
+    if (child.sub && child.sub->isMinimized()) child.sub->showNormal();
+    shownFocus_ = nullptr;
+}
+
 bool MainWindow::event(QEvent* e) {
     const bool result = QMainWindow::event(e);
     if (e->type() == QEvent::WindowActivate || (e->type() == QEvent::WindowStateChange && !isMinimized()))
@@ -152,6 +164,18 @@ bool MainWindow::event(QEvent* e) {
 
 // The control box of a set window closes the set's window in the core, which stops its timers.
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(watched);
+    // Minimised or restored, the window shows the core's focus again: on its controls, or on its
+    // bar while it is minimised.
+    if (e->type() == QEvent::WindowStateChange) {
+        shownFocus_ = nullptr;
+        showFocusLater();
+    }
+    // A minimised window's bar holds the keyboard focus; Tab does not move it behind the core.
+    if (e->type() == QEvent::KeyPress && sub && sub->isMinimized()) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return true;
+    }
     if (e->type() == QEvent::Close) {
         if (watched == crb_.sub) dispatcher_.run([this] { panel_.crb.window.close(); });
         else if (watched == dz2_.sub) dispatcher_.run([this] { panel_.dz2.window.close(); });
@@ -179,7 +203,11 @@ void MainWindow::showFocus() {
     // Minimised and restored, or deactivated, the frame may have no active child left.
     if ((isActiveWindow() ? mdi_->activeSubWindow() : mdi_->currentSubWindow()) != active->sub)
         mdi_->setActiveSubWindow(active->sub);
-    if (const Control* f = panel_.input.focused()) {
+    // The controls of a minimised window take no keys: its bar has the keyboard focus, and the
+    // core keeps its focus for when the window is restored.
+    if (active->sub->isMinimized()) {
+        if (QApplication::focusWidget() != active->sub) active->sub->setFocus(Qt::OtherFocusReason);
+    } else if (const Control* f = panel_.input.focused()) {
         if (const Child* holder = childOf(f->window())) holder->view->showFocus(*f);
     }
     shownFocus_ = panel_.input.focused();
