@@ -345,4 +345,29 @@ TEST_F(FocusView, NoKeyWorksTheControlsOfAMinimisedWindow) {
     EXPECT_EQ(panel.crb.intKT, 0);
 }
 
+// A set window's system menu is the platform's, in the program's language: no "Stay on Top",
+// and what it has shows only where the window allows it.
+TEST_F(FocusView, TheSystemMenuIsThePlatformsInRussian) {
+    menu("mnuComCrb126");
+    struct Case {
+        QMdiSubWindow* sub;
+        QStringList shown;
+    } cases[] = {
+        {window.crbWindow(), {"&Восстановить", "&Переместить", "&Свернуть", "", "&Закрыть"}},
+        {window.dz2Window(), {"&Восстановить", "&Переместить", "&Размер", "&Свернуть", "Р&аспахнуть", "", "&Закрыть"}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.sub->objectName().toStdString());
+        k.sub->showNormal();
+        QApplication::processEvents();
+        QStringList shown;
+        for (QAction* a : k.sub->systemMenu()->actions()) {
+            EXPECT_FALSE(a->isCheckable()) << a->text().toStdString();
+            if (a->isVisible()) shown << a->text();
+        }
+        EXPECT_EQ(shown.join('|').toStdString(), k.shown.join('|').toStdString())
+            << "(without Qt's Russian translation, qt6-translations-l10n, its items are English)";
+    }
+}
+
 }  // namespace

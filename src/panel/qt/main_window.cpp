@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
 
@@ -108,6 +109,9 @@ void MainWindow::opened(Child& child, WindowModel& model, bool crb) {
                             : QSize(SetView::px(Dz2::kClientWidth), SetView::px(Dz2::kClientHeight)));
     auto* sub = new QMdiSubWindow(mdi_);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // The system menu is the platform's: it has no "Stay on Top", the one item that checks.
+    for (QAction* a : sub->systemMenu()->actions())
+        if (a->isCheckable()) sub->systemMenu()->removeAction(a);
     sub->setWindowIcon(blankIcon());
     sub->setWidget(view);
     sub->installEventFilter(this);
