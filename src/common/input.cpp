@@ -44,8 +44,8 @@ void InputFocus::activate(const ControlRegistry& window) {
 void InputFocus::forget(const ControlRegistry& window) {
     const auto& all = window.all();
     auto mine = [&](const Control* c) { return std::find(all.begin(), all.end(), c) != all.end(); };
+    if (mine(pressed_)) pressLost();
     if (mine(focused_)) focused_ = nullptr;
-    if (mine(pressed_)) pressed_ = nullptr;
     const bool wasActive = active() == &window;
     std::erase_if(windows_, [&](const Window& w) { return w.controls == &window; });
     if (wasActive && active()) activate(*active());
@@ -71,19 +71,25 @@ Control* InputFocus::next(const ControlRegistry& window, const Control* from, bo
     return nullptr;
 }
 
+void InputFocus::hold(Control& c, Button b) {
+    if (pressed_ != &c) held_[0] = held_[1] = 0;
+    pressed_ = &c;
+    ++held_[static_cast<int>(b)];
+}
+
 void InputFocus::mousePress(Control& c, Button b) {
     focus(c);
-    pressed_ = &c;
-    pressedButton_ = b;
+    hold(c, b);
     inDouble_ = false;
     if (c.MouseDown) c.MouseDown();
 }
 
 void InputFocus::mouseRelease(Control& c, bool over, Button b) {
-    // Click only where the press was on this control with this button, and not at the end of a
-    // double click.
-    bool click = pressed_ == &c && pressedButton_ == b && !inDouble_ && over;
-    if (pressed_ == &c) pressed_ = nullptr, inDouble_ = false;
+    // Click only where this button was pressed on this control, and not at the end of a double
+    // click.
+    const bool held = pressed_ == &c && held_[static_cast<int>(b)] > 0;
+    const bool click = held && !inDouble_ && over;
+    if (held && --held_[static_cast<int>(b)] == 0 && held_[0] + held_[1] == 0) pressed_ = nullptr, inDouble_ = false;
     if (c.MouseUp) c.MouseUp();
     if (click && (b == Button::Primary || !primaryOnly(c))) clicked(c);
 }
@@ -93,10 +99,15 @@ void InputFocus::mouseDoubleClick(Control& c, Button b) {
         mousePress(c, b);
         return;
     }
-    pressed_ = &c;
-    pressedButton_ = b;
+    hold(c, b);
     inDouble_ = true;
     c.DblClick();
+}
+
+void InputFocus::pressLost() {
+    Control* c = pressed_;
+    for (Button b : {Button::Primary, Button::Other})
+        while (c && pressed_ == c && held_[static_cast<int>(b)] > 0) mouseRelease(*c, false, b);
 }
 
 void InputFocus::key(Key k) {

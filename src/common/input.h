@@ -32,10 +32,17 @@ public:
     // A focused control that has been hidden passes the focus on, as Tab would.
     void settle();
 
-    // The raw mouse: these are what the widgets report.
+    // The raw mouse: these are what the widgets report. A click is the press and the release of
+    // one button on one control, whatever other button was pressed and released meanwhile.
     void mousePress(Control& c, Button b = Button::Primary);
     void mouseRelease(Control& c, bool over = true, Button b = Button::Primary);
     void mouseDoubleClick(Control& c, Button b = Button::Primary);
+    // The control that a button is held on, or null.
+    Control* pressed() const { return pressed_; }
+    // The press can no longer end on its control (the window system took the pointer away, or
+    // the control's window goes): the release of each button still held is reported to it at
+    // once, without a click.
+    void pressLost();
 
     // A key on the focused control. Tab and Shift+Tab move the focus round the shown controls of
     // the active window, in its focus order. The space bar toggles a check box, selects an option
@@ -70,6 +77,7 @@ private:
     Control* focused_ = nullptr;
     std::vector<Window> windows_;  // the open windows in the order they were active, the active one last
     Control* pressed_ = nullptr;
-    Button pressedButton_ = Button::Primary;
+    int held_[2] = {0, 0};  // the presses of each button on pressed_ not yet released
     bool inDouble_ = false;
+    void hold(Control& c, Button b);
 };

@@ -96,6 +96,81 @@ TEST(Input, OptionButtonsOfAGroupSelectOne) {
     EXPECT_TRUE(b.value());
 }
 
+// A click is the press and the release of one button, whatever other button came and went
+// between them; a press that can no longer end on its control (the pointer taken away, its window
+// closing) is released there at once, without a click, once for each button held.
+TEST(Input, EveryPressEndsInOneReleaseOfItsOwnButton) {
+    using B = InputFocus::Button;
+    struct Case {
+        const char* what;
+        void (*act)(InputFocus&, Control&, ControlRegistry&);
+        const char* events;
+        int value;  // the check box's value after it
+    } cases[] = {
+        {"a right click inside a left click",
+         [](InputFocus& in, Control& c, ControlRegistry&) {
+             in.mousePress(c, B::Primary);
+             in.click(c, B::Other);
+             in.mouseRelease(c, true, B::Primary);
+         },
+         "DDUUC", 1},
+        {"the left released off the box after a right click inside",
+         [](InputFocus& in, Control& c, ControlRegistry&) {
+             in.mousePress(c, B::Primary);
+             in.click(c, B::Other);
+             in.mouseRelease(c, false, B::Primary);
+         },
+         "DDUU", 0},
+        {"a right press released after the left click",
+         [](InputFocus& in, Control& c, ControlRegistry&) {
+             in.mousePress(c, B::Other);
+             in.click(c, B::Primary);
+             in.mouseRelease(c, true, B::Other);
+         },
+         "DDUCU", 1},
+        {"the pointer taken away",
+         [](InputFocus& in, Control& c, ControlRegistry&) {
+             in.mousePress(c);
+             in.pressLost();
+             in.pressLost();  // nothing is held any more
+         },
+         "DU", 0},
+        {"the pointer taken away with both buttons held",
+         [](InputFocus& in, Control& c, ControlRegistry&) {
+             in.mousePress(c, B::Primary);
+             in.mousePress(c, B::Other);
+             in.pressLost();
+         },
+         "DDUU", 0},
+        {"the window closing",
+         [](InputFocus& in, Control& c, ControlRegistry& w) {
+             in.mousePress(c);
+             in.forget(w);
+         },
+         "DU", 0},
+        {"the window closing after the release",
+         [](InputFocus& in, Control& c, ControlRegistry& w) {
+             in.click(c);
+             in.forget(w);
+         },
+         "DUC", 1},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        InputFocus input;
+        ControlRegistry window;
+        CheckBox box("che1517", 0, 0, 200, 200);
+        window.add(box);
+        Logged l;
+        l.wire(box, false);
+        box.LostFocus = nullptr;
+        k.act(input, box, window);
+        EXPECT_EQ(l.log, k.events);
+        EXPECT_EQ(box.value(), k.value);
+        EXPECT_EQ(input.pressed(), nullptr);
+    }
+}
+
 TEST(Input, AClosedWindowIsForgotten) {
     InputFocus input;
     ControlRegistry window;
@@ -104,6 +179,7 @@ TEST(Input, AClosedWindowIsForgotten) {
     input.mousePress(box);
     input.forget(window);
     EXPECT_EQ(input.focused(), nullptr);
+    EXPECT_EQ(input.pressed(), nullptr);
 }
 
 }  // namespace

@@ -370,4 +370,81 @@ TEST_F(FocusView, TheSystemMenuIsThePlatformsInRussian) {
     }
 }
 
+// A press that the window system ends (it takes the pointer away, hides the window, or the window
+// that holds the pressed control closes) is released on its control at once; the release that
+// may still come later ends nothing more.
+TEST_F(FocusView, APressTheWindowSystemEndsIsReleasedOnItsControl) {
+    struct Way {
+        const char* what;
+        std::function<void(FocusView&, QMdiSubWindow*)> act;
+    } ways[] = {
+        {"the main window deactivated",
+         [](FocusView&, QMdiSubWindow*) {
+             QWidget other;
+             other.show();
+             other.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+         }},
+        {"the main window minimised", [](FocusView& t, QMdiSubWindow*) { t.window.showMinimized(); }},
+        {"the main window hidden", [](FocusView& t, QMdiSubWindow*) { t.window.hide(); }},
+        {"the set window minimised", [](FocusView&, QMdiSubWindow* sub) { sub->showMinimized(); }},
+        {"the set window closed", [](FocusView&, QMdiSubWindow* sub) { sub->close(); }},
+    };
+    struct Control {
+        const char* name;
+        bool crb;
+    } controls[] = {{"cmdKZ2I", false}, {"picKP(0)", true}};
+    for (const Way& way : ways)
+        for (const Control& c : controls) {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << way.what);
+            window.showMaximized();
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            menu(c.crb ? "mnuComCrb126" : "mnuComDZ2");
+            QMdiSubWindow* sub = c.crb ? window.crbWindow() : window.dz2Window();
+            sub->showNormal();
+            QApplication::processEvents();
+            QWidget* w = c.crb ? crb(c.name) : dz2(c.name);
+            QTest::mousePress(w, Qt::LeftButton);
+            ASSERT_TRUE(panel.crb.blnKP);
+            way.act(*this, sub);
+            QApplication::processEvents();
+            EXPECT_FALSE(panel.crb.blnKP);
+            EXPECT_EQ(panel.input.pressed(), nullptr);
+            if (!c.crb) {
+                EXPECT_FALSE(panel.dz2.blnRS1);
+            }
+            if (auto* button = qobject_cast<QAbstractButton*>(w); button && panel.dz2.window.isOpen()) {
+                EXPECT_FALSE(button->isDown());
+            }
+            // The user presses KP again while the first release is still on its way: that release
+            // ends nothing, the second press holds.
+            window.showMaximized();
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            menu("mnuComCrb126");
+            window.crbWindow()->showNormal();
+            QApplication::processEvents();
+            QTest::mousePress(crb("picKP(0)"), Qt::LeftButton);
+            if (panel.dz2.window.isOpen()) QTest::mouseRelease(dz2("cmdKZ2I"), Qt::LeftButton);
+            EXPECT_TRUE(panel.crb.blnKP);
+            QTest::mouseRelease(crb("picKP(0)"), Qt::LeftButton);
+            EXPECT_FALSE(panel.crb.blnKP);
+            if (!panel.dz2.window.isOpen()) menu("mnuComDZ2");
+        }
+}
+
+// A click is the press and the release of one button: a right click made while the left button
+// is held leaves the left click to come.
+TEST_F(FocusView, ALeftClickSurvivesARightClickInsideIt) {
+    menu("mnuRezNalPer");
+    QWidget* box = dz2("che1517");
+    QTest::mousePress(box, Qt::LeftButton);
+    QTest::mouseClick(box, Qt::RightButton);
+    EXPECT_EQ(panel.dz2.frm().che1517.value(), 0);
+    QTest::mouseRelease(box, Qt::LeftButton);
+    EXPECT_EQ(panel.dz2.frm().che1517.value(), 1);
+    EXPECT_TRUE(static_cast<QCheckBox*>(box)->isChecked());
+}
+
 }  // namespace

@@ -346,6 +346,9 @@ bool SetView::eventFilter(QObject* watched, QEvent* e) {
     if (type == QEvent::MouseButtonPress) {
         dispatcher_.run([&] { input_.mousePress(*c, button); });
     } else if (type == QEvent::MouseButtonRelease) {
+        // A release whose press the core has already seen end (the window system took the
+        // pointer away meanwhile) ends nothing.
+        if (input_.pressed() != c) return c->kind() != ControlKind::Button;
         bool over = w->rect().contains(me->position().toPoint());
         dispatcher_.run([&] { input_.mouseRelease(*c, over, button); });
     } else {

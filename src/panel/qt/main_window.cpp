@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -159,7 +160,21 @@ void MainWindow::shown(Child& child) {
     shownFocus_ = nullptr;
 }
 
+// The window system took the pointer away (the frame or the window with the pressed control was
+// deactivated, hidden or minimised): the press ends on its control now, since its own release
+// will not come.
+void MainWindow::pressLost() {
+    const Control* pressed = panel_.input.pressed();
+    if (!pressed) return;
+    if (const Child* holder = childOf(pressed->window()))
+        if (auto* button = qobject_cast<QAbstractButton*>(holder->view->widgetOf(pressed))) button->setDown(false);
+    dispatcher_.run([this] { panel_.input.pressLost(); });
+}
+
 bool MainWindow::event(QEvent* e) {
+    const auto type = e->type();
+    if (type == QEvent::WindowDeactivate || type == QEvent::Hide || (type == QEvent::WindowStateChange && isMinimized()))
+        pressLost();
     const bool result = QMainWindow::event(e);
     if (e->type() == QEvent::WindowActivate || (e->type() == QEvent::WindowStateChange && !isMinimized()))
         showFocusLater();
@@ -175,6 +190,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
         shownFocus_ = nullptr;
         showFocusLater();
     }
+    const Control* pressed = panel_.input.pressed();
+    const Child* holder = pressed ? childOf(pressed->window()) : nullptr;
+    if (holder && holder->sub == watched &&
+        (e->type() == QEvent::Hide || (e->type() == QEvent::WindowStateChange && sub->isMinimized())))
+        pressLost();
     // A minimised window's bar holds the keyboard focus; Tab does not move it behind the core.
     if (e->type() == QEvent::KeyPress && sub && sub->isMinimized()) {
         const int key = static_cast<QKeyEvent*>(e)->key();

@@ -41,6 +41,7 @@ private:
     void opened(Child& child, WindowModel& model, bool crb);
     void closed(Child& child);
     void shown(Child& child);
+    void pressLost();
     // The window in front, the workspace's active child and the keyboard focus are the core's:
     // the view shows them after every piece of work, and tells the core where the user or the
     // window system moved them.
