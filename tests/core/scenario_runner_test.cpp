@@ -202,6 +202,28 @@ TEST(ScenarioRunner, AFileCutShortWhileReadFails) {
     }
 }
 
+// A file that stops at an error and has been cut short meanwhile says both.
+TEST(ScenarioRunner, AFileCutShortBehindAnErrorSaysSo) {
+    ScratchFolder dir;
+    ASSERT_FALSE(dir.path().empty());
+    const std::string path = dir.path() + "/cut.scn", head = "expect crb.open true\ndump\nbogus\n";
+    std::string text = head;
+    for (int i = 0; i < 10000; ++i) text += "wait 0\n";
+    std::ofstream(path, std::ios::binary) << text;
+    OnFirstWrite cutter([&] { ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(head.size())), 0); });
+    std::ostream dump(&cutter);
+    Panel panel;
+    panel.start();
+    const ScenarioResult r = runScenarioFile(panel, path, dump);
+    EXPECT_FALSE(r.passed);
+    EXPECT_EQ(r.messages, (std::vector<std::string>{
+                              path + ":3: error: unknown statement bogus",
+                              path + ": error: cannot read the file: it was cut short while it was read: it has " +
+                                  std::to_string(head.size()) + " bytes, and had " + std::to_string(text.size()) +
+                                  " when it was opened",
+                          }));
+}
+
 TEST(ScenarioRunner, AnErrorStopsTheFile) {
     ScenarioResult r = play("bogus\nexpect crb.blnK1 true\n");
     EXPECT_EQ(r.messages.size(), 1u);

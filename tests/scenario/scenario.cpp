@@ -153,6 +153,13 @@ class FileBuffer : public std::streambuf {
 public:
     explicit FileBuffer(int fd) : fd_(fd) {}
     void expectSize(long long size) { size_ = size; }
+    // Why the file is shorter now than when it was opened, or "".
+    std::string shrunk() const {
+        struct stat st{};
+        if (::fstat(fd_, &st) != 0 || st.st_size >= size_) return "";
+        return "it was cut short while it was read: it has " + std::to_string(st.st_size) + " bytes, and had " +
+               std::to_string(size_) + " when it was opened";
+    }
     FileBuffer(const FileBuffer&) = delete;
     FileBuffer& operator=(const FileBuffer&) = delete;
     ~FileBuffer() override { ::close(fd_); }
@@ -311,7 +318,7 @@ public:
             for (Read r; (r = readLine(*in.rdbuf(), line)) != Read::End;) {
                 ++line_;
                 const bool played = r == Read::Line ? statement(std::move(line)) : error("line longer than 64 KiB");
-                if (!played) return std::move(result_);
+                if (!played) return stopped(in);
             }
         } catch (const ReadError& e) {  // a read that failed part way is no end of the file
             return unreadable(e.reason);
@@ -327,6 +334,14 @@ public:
 
 private:
     using Words = std::vector<std::string>;
+
+    // The file stopped at an error before its end. It may have been cut short meanwhile, and the
+    // error be the cut's: a read that races a truncation can return the zeros of the pages cut off.
+    ScenarioResult stopped(std::istream& in) {
+        if (const auto* file = dynamic_cast<const FileBuffer*>(in.rdbuf()))
+            if (std::string why = file->shrunk(); !why.empty()) fileError("cannot read the file: " + why);
+        return std::move(result_);
+    }
 
     // Returns false where the file must stop (an error).
     bool statement(std::string line) {
