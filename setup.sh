@@ -1,5 +1,5 @@
 # Installs what the build needs on a Debian 12 machine; sourced by ./run and ./test.
-epz_packages="cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-dejavu-core qt6-translations-l10n"
+epz_packages="cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-dejavu-core qt6-translations-l10n xvfb xdotool"
 
 # The packages of the list that are not installed, on one line.
 epz_missing() {

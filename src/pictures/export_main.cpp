@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/qt/platform_start.h"
 #include "pictures.h"
 
 namespace {
@@ -80,8 +81,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pictures: cannot write in the folder %s: %s\n", argv[1], why.c_str());
         return 1;
     }
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    // The pictures are drawn into images and no window is shown: Qt's offscreen platform, unless the
+    // user names another one. One that cannot start is one line.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const PlatformStart start = platformStartOf(argc, argv);
+    holdQtMessages("pictures", start);
     QGuiApplication app(argc, argv);
+    releaseQtMessages();
     auto save = [&](const QImage& img, const QString& name) {
         const std::filesystem::path file = dir / name.toStdString();
         if (QString why = writePng(img, QString::fromLocal8Bit(file.c_str())); !why.isEmpty()) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "panel/panel.h"
@@ -72,6 +74,11 @@ TEST(ScenarioRunner, ReportsFailuresAndErrorsByLine) {
         // Keys act on the focused control of the window in front; the focus reads by full name.
         {"key tab\nexpect focus crb.picK1(0)\nclose crb\nkey tab\nexpect focus none\n", "", "", 0},
         {"key escape\n", "t.scn:1", "error: unknown key escape", 1},
+        // The focus expected is a control that can take it, named whether its window is open or not.
+        {"expect focus crb.nosuch\n", "t.scn:1", "error: unknown control crb.nosuch", 1},
+        {"expect focus Command1\n", "t.scn:1", "error: unknown control Command1", 1},
+        {"expect focus crb.Line3\n", "t.scn:1", "error: expect focus crb.Line3, which takes no focus", 1},
+        {"close crb\nexpect focus crb.Command1\n", "t.scn:2", "expected focus crb.Command1, got none", 1},
         {"key tab tab\n", "t.scn:1", "error: malformed key: key tab tab", 1},
         {"wait soon\n", "t.scn:1", "error: malformed wait: wait soon", 1},
         // Numbers: every statement that takes one reads it the same way, digits only, and a wait
@@ -113,6 +120,20 @@ TEST(ScenarioRunner, ReportsFailuresAndErrorsByLine) {
          "error: control character \\x1b: menu \\x1b[31mmnuComDZ2", 1},
         {"# \xcf\xf3\xf1\xea\nexpect crb.open true\n", "t.scn:1", "error: not valid UTF-8 (\\xcf): # \\xcf\\xf3\\xf1\\xea",
          1},
+        {"menu \xc2\x85mnuComDZ2\n", "t.scn:1", "error: control character \\u{0085}: menu \\u{0085}mnuComDZ2", 1},
+        // A character that shows nothing, or a blank that is none of the words', is escaped the
+        // same way: a message says what the file holds, and a direction override cannot turn it
+        // round. A backslash is doubled, so that an escape is never the file's own text.
+        {"\xef\xbb\xbf" "expect crb.open true\n", "t.scn:1", "error: unknown statement \\u{FEFF}expect", 1},
+        {"menu mnu\xe2\x80\xaeTlsKT\n", "t.scn:1", "error: unknown menu item mnu\\u{202E}TlsKT", 1},
+        {"menu \xe2\x81\xa6mnuTlsKT\xe2\x81\xa9\n", "t.scn:1", "error: unknown menu item \\u{2066}mnuTlsKT\\u{2069}", 1},
+        {"menu mnuTlsKT\xc2\xa0\n", "t.scn:1", "error: unknown menu item mnuTlsKT\\u{00A0}", 1},
+        {"wait 1\xe2\x80\xa8\n", "t.scn:1", "error: malformed wait: wait 1\\u{2028}", 1},
+        {"menu a\xe2\x80\x8b\xe2\x80\xb0\xf3\xa0\x80\x81\n", "t.scn:1", "error: unknown menu item a\\u{200B}\xe2\x80\xb0\\u{E0001}",
+         1},
+        {"menu a\\x0b\n", "t.scn:1", "error: unknown menu item a\\\\x0b", 1},
+        {"expect crb.open true\nexpect crb.blnK1 \\u{FEFF}\n", "t.scn:2", "expected crb.blnK1 \\\\u{FEFF}, got false", 1},
+        {"", "a\\\\b.scn", "error: no expect: nothing is checked", 1, "a\\b.scn"},
         // A file that checks nothing fails.
         {"", "t.scn", "error: no expect: nothing is checked", 1},
         {"# a note\n\n", "t.scn", "error: no expect: nothing is checked", 1},
@@ -130,7 +151,7 @@ TEST(ScenarioRunner, ReportsFailuresAndErrorsByLine) {
             return name.starts_with('/') ? name : dir.path() + "/" + name;
         };
         const std::string path = inFolder(k.file);
-        if (k.file == "t.scn") std::ofstream(path, std::ios::binary) << k.text;
+        if (!k.file.starts_with('/') && k.file != "fifo.scn") std::ofstream(path, std::ios::binary) << k.text;
         std::ostringstream out, err;
         const int exit = scenarioMain({path}, out, err);
         std::string first;
@@ -139,6 +160,68 @@ TEST(ScenarioRunner, ReportsFailuresAndErrorsByLine) {
         EXPECT_EQ(exit, k.exit) << script;
         EXPECT_EQ(first, k.where.empty() ? "1 passed, 0 failed" : inFolder(k.where) + ": " + k.message) << script;
     }
+}
+
+// A stream that runs `act` at the first character written to it.
+class OnFirstWrite : public std::streambuf {
+public:
+    explicit OnFirstWrite(std::function<void()> act) : act_(std::move(act)) {}
+
+protected:
+    int_type overflow(int_type c) override {
+        if (act_) std::exchange(act_, nullptr)();
+        return traits_type::not_eof(c);
+    }
+
+private:
+    std::function<void()> act_;
+};
+
+// A file that is cut short while it is read was not read to its end, though what is left of it
+// ends at a line end and lost only a contradicting expect. The runner reads in blocks of 16 KiB;
+// `dump` cuts the file when the first block has been read, behind it or inside it.
+TEST(ScenarioRunner, AFileCutShortWhileReadFails) {
+    ScratchFolder dir;
+    ASSERT_FALSE(dir.path().empty());
+    const std::string path = dir.path() + "/cut.scn", head = "expect crb.open true\ndump\n";
+    std::string text = head;
+    for (int i = 0; i < 10000; ++i) text += "wait 0\n";
+    text += "expect crb.open false\n";
+    for (const std::size_t cut : {head.size() + 3000 * 7, head.size() + 7}) {
+        std::ofstream(path, std::ios::binary) << text;
+        OnFirstWrite cutter([&] { ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(cut)), 0); });
+        std::ostream dump(&cutter);
+        Panel panel;
+        panel.start();
+        const ScenarioResult r = runScenarioFile(panel, path, dump);
+        EXPECT_FALSE(r.passed);
+        ASSERT_EQ(r.messages.size(), 1u);
+        EXPECT_EQ(r.messages[0], path + ": error: cannot read the file: it was cut short while it was read: it ended after " +
+                                     std::to_string(std::max<std::size_t>(cut, 16384)) + " bytes, and had " +
+                                     std::to_string(text.size()) + " when it was opened");
+    }
+}
+
+// A file that stops at an error and has been cut short meanwhile says both.
+TEST(ScenarioRunner, AFileCutShortBehindAnErrorSaysSo) {
+    ScratchFolder dir;
+    ASSERT_FALSE(dir.path().empty());
+    const std::string path = dir.path() + "/cut.scn", head = "expect crb.open true\ndump\nbogus\n";
+    std::string text = head;
+    for (int i = 0; i < 10000; ++i) text += "wait 0\n";
+    std::ofstream(path, std::ios::binary) << text;
+    OnFirstWrite cutter([&] { ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(head.size())), 0); });
+    std::ostream dump(&cutter);
+    Panel panel;
+    panel.start();
+    const ScenarioResult r = runScenarioFile(panel, path, dump);
+    EXPECT_FALSE(r.passed);
+    EXPECT_EQ(r.messages, (std::vector<std::string>{
+                              path + ":3: error: unknown statement bogus",
+                              path + ": error: cannot read the file: it was cut short while it was read: it has " +
+                                  std::to_string(head.size()) + " bytes, and had " + std::to_string(text.size()) +
+                                  " when it was opened",
+                          }));
 }
 
 TEST(ScenarioRunner, AnErrorStopsTheFile) {

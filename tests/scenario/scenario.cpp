@@ -11,7 +11,6 @@
 #include <cstring>
 #include <functional>
 #include <optional>
-#include <system_error>
 
 #include "panel/panel.h"
 
@@ -59,20 +58,50 @@ bool isControl(std::string_view text, std::size_t i, std::size_t length) {
     return length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
 }
 
-// The character of `length` bytes at text[i] as a message shows it: a control character, or a
-// byte that is no UTF-8 (length 0), escaped, so that a terminal shows what the file holds.
+// The code point of the UTF-8 character of `length` bytes at text[i].
+char32_t codePoint(std::string_view text, std::size_t i, std::size_t length) {
+    static constexpr unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t c = static_cast<unsigned char>(text[i]) & kLeadBits[length];
+    for (std::size_t k = 1; k < length; ++k) c = c << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    return c;
+}
+
+// Whether a character shows nothing, or a blank that is no blank of the file's words: the format
+// characters (the byte order mark, the zero-width ones, the direction marks, embeddings, overrides
+// and isolates, which also turn the text around them), the line and paragraph separators and every
+// space but the ASCII one.
+bool isUnseen(char32_t c) {
+    static constexpr std::pair<char32_t, char32_t> kUnseen[] = {
+        {0x00A0, 0x00A0},   {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
+        {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x1680, 0x1680},   {0x180E, 0x180E},
+        {0x2000, 0x200F},   {0x2028, 0x202F},   {0x205F, 0x2064},   {0x2066, 0x206F},   {0x3000, 0x3000},
+        {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F},
+        {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+    };
+    return std::ranges::any_of(kUnseen, [c](const auto& r) { return c >= r.first && c <= r.second; });
+}
+
+// The character of `length` bytes at text[i] as a message shows it, so that a terminal shows what
+// the file holds and an escape can be told from the text: a control character, a character that
+// shows nothing and a byte that is no UTF-8 (length 0) escaped, and a backslash doubled.
 std::string shown(std::string_view text, std::size_t i, std::size_t length) {
-    if (length != 0 && !isControl(text, i, length)) return std::string(text.substr(i, length));
-    switch (text[i]) {
-    case '\t': return "\\t";
-    case '\n': return "\\n";
-    case '\r': return "\\r";
-    default: break;
+    char buf[16];
+    if (length == 0 || (length == 1 && isControl(text, i, length))) {
+        switch (text[i]) {
+        case '\t': return "\\t";
+        case '\n': return "\\n";
+        case '\r': return "\\r";
+        default: break;
+        }
+        std::snprintf(buf, sizeof buf, "\\x%02x", static_cast<unsigned char>(text[i]));
+        return buf;
     }
-    char buf[8];
-    if (length == 2) std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(text[i + 1]));
-    else std::snprintf(buf, sizeof buf, "\\x%02x", static_cast<unsigned char>(text[i]));
-    return buf;
+    if (text[i] == '\\') return "\\\\";
+    if (const char32_t c = codePoint(text, i, length); isControl(text, i, length) || isUnseen(c)) {
+        std::snprintf(buf, sizeof buf, "\\u{%04X}", static_cast<unsigned>(c));
+        return buf;
+    }
+    return std::string(text.substr(i, length));
 }
 
 // Text quoted in a message, escaped, and cut to `most` characters (not bytes: label texts are
@@ -112,10 +141,25 @@ Read readLine(std::streambuf& in, std::string& line) {
     }
 }
 
-// A file read through its descriptor, which it owns; a read that fails throws.
+// Why a file could not be read to its end.
+struct ReadError {
+    std::string reason;
+};
+
+// A file read through its descriptor, which it owns. A read that fails throws a ReadError, and so
+// does an end that comes before the size the file had when it was opened: a file cut short while
+// it is read was not read to its end, even where the cut falls on a line end.
 class FileBuffer : public std::streambuf {
 public:
     explicit FileBuffer(int fd) : fd_(fd) {}
+    void expectSize(long long size) { size_ = size; }
+    // Why the file is shorter now than when it was opened, or "".
+    std::string shrunk() const {
+        struct stat st{};
+        if (::fstat(fd_, &st) != 0 || st.st_size >= size_) return "";
+        return "it was cut short while it was read: it has " + std::to_string(st.st_size) + " bytes, and had " +
+               std::to_string(size_) + " when it was opened";
+    }
     FileBuffer(const FileBuffer&) = delete;
     FileBuffer& operator=(const FileBuffer&) = delete;
     ~FileBuffer() override { ::close(fd_); }
@@ -125,14 +169,19 @@ protected:
         ssize_t n;
         do n = ::read(fd_, buf_, sizeof buf_);
         while (n < 0 && errno == EINTR);
-        if (n < 0) throw std::system_error(errno, std::generic_category());
+        if (n < 0) throw ReadError{std::strerror(errno)};
+        if (n == 0 && read_ < size_)
+            throw ReadError{"it was cut short while it was read: it ended after " + std::to_string(read_) +
+                            " bytes, and had " + std::to_string(size_) + " when it was opened"};
         if (n == 0) return traits_type::eof();
+        read_ += n;
         setg(buf_, buf_, buf_ + n);
         return traits_type::to_int_type(buf_[0]);
     }
 
 private:
     int fd_;
+    long long size_ = 0, read_ = 0;  // the size at the open, and the bytes read
     char buf_[1 << 14];
 };
 
@@ -269,10 +318,10 @@ public:
             for (Read r; (r = readLine(*in.rdbuf(), line)) != Read::End;) {
                 ++line_;
                 const bool played = r == Read::Line ? statement(std::move(line)) : error("line longer than 64 KiB");
-                if (!played) return std::move(result_);
+                if (!played) return stopped(in);
             }
-        } catch (const std::system_error& e) {  // a read that failed part way is no end of the file
-            return unreadable(e.code().message());
+        } catch (const ReadError& e) {  // a read that failed part way is no end of the file
+            return unreadable(e.reason);
         }
         if (!checked_) fileError("no expect: nothing is checked");
         return std::move(result_);
@@ -285,6 +334,14 @@ public:
 
 private:
     using Words = std::vector<std::string>;
+
+    // The file stopped at an error before its end. It may have been cut short meanwhile, and the
+    // error be the cut's: a read that races a truncation can return the zeros of the pages cut off.
+    ScenarioResult stopped(std::istream& in) {
+        if (const auto* file = dynamic_cast<const FileBuffer*>(in.rdbuf()))
+            if (std::string why = file->shrunk(); !why.empty()) fileError("cannot read the file: " + why);
+        return std::move(result_);
+    }
 
     // Returns false where the file must stop (an error).
     bool statement(std::string line) {
@@ -412,6 +469,7 @@ private:
             if (value.empty()) return error("expect without a value: " + cut(name));
             if (value.find(' ') != std::string::npos) return malformed(w[0]);
         }
+        if (name == "focus" && value != "none" && !focusable(value)) return false;
         std::string got;
         if (!read(name, got)) return false;
         checked_ = true;
@@ -442,6 +500,16 @@ private:
         if (!v) return error("no such value " + cut(name));
         out = m ? *v : kClosed;
         return true;
+    }
+
+    // Whether the control named can take the focus, whether its window is open or not; an error
+    // where it is unknown or takes none.
+    bool focusable(const std::string& name) {
+        auto dot = name.find('.');
+        SetAccess* set = dot == std::string::npos ? nullptr : findSet(name.substr(0, dot));
+        const Control* c = set ? set->design->controls.find(name.substr(dot + 1)) : nullptr;
+        if (!c) return error("unknown control " + cut(name));
+        return c->takesFocus() || error("expect focus " + name + ", which takes no focus");
     }
 
     bool control(const std::string& name, Control*& out) {
@@ -515,6 +583,7 @@ ScenarioResult runScenarioFile(Panel& panel, const std::string& path, std::ostre
     if (::fstat(fd, &st) != 0) return runner.unreadable(std::strerror(errno));
     if (S_ISDIR(st.st_mode)) return runner.unreadable(std::strerror(EISDIR));
     if (!S_ISREG(st.st_mode)) return runner.unreadable("not a regular file");
+    file.expectSize(st.st_size);
     std::istream in(&file);
     return runner.run(in);
 }
