@@ -1,6 +1,8 @@
 #include "dispatcher.h"
 
+#include <QEvent>
 #include <QSocketNotifier>
+#include <QWidget>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
@@ -13,6 +15,32 @@ namespace {
 constexpr Dispatcher::Ns kNsPerMs = 1'000'000;
 constexpr Dispatcher::Ns kNsPerS = 1'000'000'000;
 constexpr Dispatcher::Ns kEnd = std::numeric_limits<Dispatcher::Ns>::max();
+
+// Watches a window for its first paint, and calls on once that paint is done and on the screen.
+class FirstFrame : public QObject {
+public:
+    FirstFrame(QWidget* window, std::function<void()> then) : QObject(window), then_(std::move(then)) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    then_();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
 
 }  // namespace
 
@@ -133,3 +161,5 @@ void Dispatcher::runIdle() {
     if (!work_.front()()) work_.pop_front();
     if (!work_.empty() && roomForStep()) idleTimer_.start();
 }
+
+void afterFirstFrame(QWidget* window, std::function<void()> then) { new FirstFrame(window, std::move(then)); }

@@ -9,6 +9,7 @@
 #include "common/timer_queue.h"
 
 class QSocketNotifier;
+class QWidget;
 
 // Runs every piece of work of the panel on the one user-interface thread, in one way: the timer
 // queue is brought up to the real clock (so a due tick runs before the input that follows it), the
@@ -25,8 +26,9 @@ class Dispatcher : public QObject {
 public:
     using Ns = std::int64_t;
     using Clock = std::function<Ns()>;
-    // The longest an idle step may take: a step runs only when the next tick lies this far off.
-    static constexpr Ns kIdleStep = 2'000'000;
+    // The longest an idle step may take, with room to spare (a step of drawing takes 0.2 to 1.7 ms):
+    // a step runs only when the next tick lies this far off.
+    static constexpr Ns kIdleStep = 5'000'000;
 
     // `clock`: nanoseconds on CLOCK_MONOTONIC, or a stand-in for it.
     Dispatcher(TimerQueue& queue, std::function<void()> refresh, Clock clock = monotonic);
@@ -78,3 +80,6 @@ private:
     Ns armedAt_ = -1;
     bool running_ = false;
 };
+
+// Calls `then` once, when the first frame of `window` is on the screen: after its first paint.
+void afterFirstFrame(QWidget* window, std::function<void()> then);
