@@ -18,10 +18,10 @@ public:
     // The sheet is paper once fillRows() has covered every row, and is drawn on after begin().
     Sheet(int w, int h, Depth depth) : img_(w, h, QImage::Format_RGB32), depth_(depth) {}
     void fillRows(int y, int rows) {
-        for (int end = std::min(y + rows, img_.height()); y < end; ++y) {
-            QRgb* line = reinterpret_cast<QRgb*>(img_.scanLine(y));
-            std::fill(line, line + img_.width(), kPaper);
-        }
+        rows = std::min(rows, img_.height() - y);
+        if (rows <= 0) return;
+        // The band as an image of its own over the sheet's rows.
+        QImage(img_.scanLine(y), img_.width(), rows, img_.bytesPerLine(), img_.format()).fill(kPaper);
     }
     void begin() {
         p_.begin(&img_);
