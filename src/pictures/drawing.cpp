@@ -15,8 +15,15 @@ constexpr QRgb kPaper = 0xFFFFFFFF;
 // The RGB32 sheet every element is drawn on, with the few primitives the symbols need.
 class Sheet {
 public:
-    Sheet(int w, int h, Depth depth) : img_(w, h, QImage::Format_RGB32), depth_(depth) {
-        img_.fill(kPaper);
+    // The sheet is paper once fillRows() has covered every row, and is drawn on after begin().
+    Sheet(int w, int h, Depth depth) : img_(w, h, QImage::Format_RGB32), depth_(depth) {}
+    void fillRows(int y, int rows) {
+        rows = std::min(rows, img_.height() - y);
+        if (rows <= 0) return;
+        // The band as an image of its own over the sheet's rows.
+        QImage(img_.scanLine(y), img_.width(), rows, img_.bytesPerLine(), img_.format()).fill(kPaper);
+    }
+    void begin() {
         p_.begin(&img_);
         p_.setRenderHint(QPainter::Antialiasing, false);
         p_.setRenderHint(QPainter::TextAntialiasing, false);
@@ -183,66 +190,169 @@ void drawDiode(Sheet& s, const Diode& d) {
     s.rect(QRectF(p, q).normalized().toRect(), kInk);
 }
 
-}  // namespace
+// The elements in the order they are drawn, each with its cost in a step: a terminal or a circle
+// is drawn a pixel at a time, a label or a terminal's number lays out its text.
+enum class Kind { Frame, Wire, Coil, Resistor, Capacitor, Diode, Contact, Switch, Terminal, Circle, Joint, Label, End };
+constexpr int kCost[] = {2, 1, 1, 1, 1, 1, 1, 1, 16, 4, 1, 4};
+// What one step draws: elements of this much cost, or this many rows of paper or of the one-bit copy.
+constexpr int kStepCost = 64;
+constexpr int kStepRows = 128;
 
-QImage render(const Diagram& d, Depth depth) {
-    Sheet s(d.width, d.height, depth);
-    for (const Frame& f : d.frames) s.frame(f);
-    for (const Wire& w : d.wires) {
+size_t countOf(const Diagram& d, Kind k) {
+    switch (k) {
+    case Kind::Frame: return d.frames.size();
+    case Kind::Wire: return d.wires.size();
+    case Kind::Coil: return d.coils.size();
+    case Kind::Resistor: return d.resistors.size();
+    case Kind::Capacitor: return d.capacitors.size();
+    case Kind::Diode: return d.diodes.size();
+    case Kind::Contact: return d.contacts.size();
+    case Kind::Switch: return d.switches.size();
+    case Kind::Terminal: return d.terminals.size();
+    case Kind::Circle: return d.circles.size();
+    case Kind::Joint: return d.joints.size();
+    case Kind::Label: return d.labels.size();
+    case Kind::End: break;
+    }
+    return 0;
+}
+
+void drawElement(Sheet& s, const Diagram& d, Kind k, size_t i) {
+    switch (k) {
+    case Kind::Frame: s.frame(d.frames[i]); break;
+    case Kind::Wire: {
+        const Wire& w = d.wires[i];
         QRgb c = s.ink(w.potential);
-        for (size_t i = 0; i + 1 < w.points.size(); ++i) s.run(w.points[i], w.points[i + 1], w.width, c);
+        for (size_t p = 0; p + 1 < w.points.size(); ++p) s.run(w.points[p], w.points[p + 1], w.width, c);
         if (w.points.size() == 1) s.run(w.points[0], w.points[0], w.width, c);
+        break;
     }
-    for (const Coil& c : d.coils) {
-        s.rect(c.body, depth == Depth::Colour && c.fill ? c.fill->rgb() : kPaper);
+    case Kind::Coil: {
+        const Coil& c = d.coils[i];
+        s.rect(c.body, s.depth() == Depth::Colour && c.fill ? c.fill->rgb() : kPaper);
         s.outline(c.body, 2, kInk);
+        break;
     }
-    for (const Resistor& r : d.resistors) {
-        s.rect(r.body, kPaper);
-        s.outline(r.body, 2, kInk);
-    }
-    for (const Capacitor& c : d.capacitors) {
-        const QRect& b = c.box;
+    case Kind::Resistor:
+        s.rect(d.resistors[i].body, kPaper);
+        s.outline(d.resistors[i].body, 2, kInk);
+        break;
+    case Kind::Capacitor: {
+        const QRect& b = d.capacitors[i].box;
         s.rect(b, kPaper);
-        if (c.acrossLevelWire) {
+        if (d.capacitors[i].acrossLevelWire) {
             s.rect(QRect(b.left(), b.top(), 2, b.height()), kInk);
             s.rect(QRect(b.right() - 1, b.top(), 2, b.height()), kInk);
         } else {
             s.rect(QRect(b.left(), b.top(), b.width(), 2), kInk);
             s.rect(QRect(b.left(), b.bottom() - 1, b.width(), 2), kInk);
         }
+        break;
     }
-    for (const Diode& x : d.diodes) drawDiode(s, x);
-    for (const Contact& c : d.contacts) drawContact(s, c);
-    for (const Switch& w : d.switches) drawSwitch(s, w);
-    for (const Terminal& t : d.terminals) {
+    case Kind::Diode: drawDiode(s, d.diodes[i]); break;
+    case Kind::Contact: drawContact(s, d.contacts[i]); break;
+    case Kind::Switch: drawSwitch(s, d.switches[i]); break;
+    case Kind::Terminal: {
+        const Terminal& t = d.terminals[i];
         double cx = t.at.x() + t.wireWidth / 2.0, cy = t.at.y() + t.wireWidth / 2.0;
         s.disk(cx, cy, t.radius + 0.5, kPaper);
         s.ring(cx, cy, t.radius + 0.5, t.radius - 0.5, kInk);
         QRect box(int(cx) - t.radius, int(cy) - t.radius, 2 * t.radius, 2 * t.radius);
         s.text({box, t.text, t.pixelSize});
+        break;
     }
-    for (const Circle& c : d.circles) {
+    case Kind::Circle: {
+        const Circle& c = d.circles[i];
         double cx = c.at.x() + c.wireWidth / 2.0, cy = c.at.y() + c.wireWidth / 2.0;
         s.disk(cx, cy, c.radius + 0.5, kPaper);
         s.ring(cx, cy, c.radius + 0.5, c.radius - 0.5, kInk);
+        break;
     }
-    for (const Joint& j : d.joints)
+    case Kind::Joint: {
+        const Joint& j = d.joints[i];
         s.disk(j.at.x() + j.wireWidth / 2.0, j.at.y() + j.wireWidth / 2.0, j.radius, s.ink(j.potential));
-    for (const Text& t : d.labels) s.text(t);
-    QImage rgb = s.finish();
-    if (depth == Depth::Colour) return rgb;
-
-    // One bit: whatever is not paper is ink.
-    QImage mono(d.width, d.height, QImage::Format_Mono);
-    mono.setColorTable({kPaper, kInk});
-    mono.fill(0);
-    for (int y = 0; y < d.height; ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        for (int x = 0; x < d.width; ++x)
-            if ((line[x] & 0xFFFFFF) != 0xFFFFFF) mono.setPixel(x, y, 1);
+        break;
     }
-    return mono;
+    case Kind::Label: s.text(d.labels[i]); break;
+    case Kind::End: break;
+    }
+}
+
+}  // namespace
+
+struct Rendering::State {
+    State(Diagram diagram, Depth depth) : d(std::move(diagram)), sheet(d.width, d.height, depth) {}
+    Diagram d;
+    Sheet sheet;
+    enum { Paper, Elements, Mono, Done } stage = Paper;
+    int row = 0;
+    Kind kind = Kind::Frame;
+    size_t index = 0;
+    QImage rgb, mono;
+};
+
+Rendering::Rendering(Diagram d, Depth depth) : s_(std::make_unique<State>(std::move(d), depth)) {}
+Rendering::~Rendering() = default;
+
+bool Rendering::step() {
+    State& s = *s_;
+    switch (s.stage) {
+    case State::Paper:
+        s.sheet.fillRows(s.row, kStepRows);
+        s.row += kStepRows;
+        if (s.row >= s.d.height) {
+            s.sheet.begin();
+            s.stage = State::Elements;
+        }
+        return true;
+    case State::Elements:
+        for (int cost = 0; cost < kStepCost && s.kind != Kind::End;) {
+            if (s.index >= countOf(s.d, s.kind)) {
+                s.kind = Kind(int(s.kind) + 1);
+                s.index = 0;
+                continue;
+            }
+            drawElement(s.sheet, s.d, s.kind, s.index++);
+            cost += kCost[int(s.kind)];
+        }
+        if (s.kind != Kind::End) return true;
+        s.rgb = s.sheet.finish();
+        if (s.sheet.depth() == Depth::Colour) {
+            s.stage = State::Done;
+            return false;
+        }
+        s.mono = QImage(s.d.width, s.d.height, QImage::Format_Mono);
+        s.mono.setColorTable({kPaper, kInk});
+        s.mono.fill(0);
+        s.row = 0;
+        s.stage = State::Mono;
+        return true;
+    case State::Mono: {
+        // One bit: whatever is not paper is ink.
+        for (int end = std::min(s.row + kStepRows, s.d.height); s.row < end; ++s.row) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(s.rgb.constScanLine(s.row));
+            for (int x = 0; x < s.d.width; ++x)
+                if ((line[x] & 0xFFFFFF) != 0xFFFFFF) s.mono.setPixel(x, s.row, 1);
+        }
+        if (s.row < s.d.height) return true;
+        s.rgb = QImage();
+        s.stage = State::Done;
+        return false;
+    }
+    case State::Done: break;
+    }
+    return false;
+}
+
+QImage Rendering::take() {
+    return std::move(s_->sheet.depth() == Depth::Colour ? s_->rgb : s_->mono);
+}
+
+QImage render(const Diagram& d, Depth depth) {
+    Rendering r(d, depth);
+    while (r.step()) {
+    }
+    return r.take();
 }
 
 }  // namespace drawing

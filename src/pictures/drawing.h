@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -147,5 +148,20 @@ struct Diagram {
 // Draws the diagram on white. Mono: everything black. Colour: wires and joints in the colour of
 // their potential, coil fills as given, all else black.
 QImage render(const Diagram& d, Depth depth);
+
+// The same drawing in parts, for a program that draws while it is idle: each step() draws the
+// next band of paper, the next few elements or the next band of the one-bit copy, and returns
+// whether a part remains; then take() gives the image that render() gives.
+class Rendering {
+public:
+    Rendering(Diagram d, Depth depth);
+    ~Rendering();
+    bool step();
+    QImage take();
+
+private:
+    struct State;
+    std::unique_ptr<State> s_;
+};
 
 }  // namespace drawing

@@ -71,9 +71,7 @@ private:
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-}  // namespace
-
-QImage pictures::dz2Diagram() {
+Diagram dz2Sheet() {
     Diagram d(kDz2DiagramSize.width, kDz2DiagramSize.height);
     Sheet s(d);
 
@@ -466,5 +464,17 @@ QImage pictures::dz2Diagram() {
     s.label(692, 630, u("15Д"), 10, 26);
     s.v(727, 651, 672);
 
-    return drawing::render(d, drawing::Depth::Mono);
+    return d;
+}
+
+}  // namespace
+
+QImage pictures::dz2Diagram() { return drawing::render(dz2Sheet(), drawing::Depth::Mono); }
+
+std::function<std::optional<QImage>()> pictures::dz2DiagramInParts() {
+    auto rendering = std::make_shared<drawing::Rendering>(dz2Sheet(), drawing::Depth::Mono);
+    return [rendering]() -> std::optional<QImage> {
+        if (rendering->step()) return std::nullopt;
+        return rendering->take();
+    };
 }

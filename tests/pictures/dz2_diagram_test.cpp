@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,18 @@ TEST_F(Dz2Diagram, IsOneBitOfItsSizeDrawnWithinItsMargins) {
         }
     EXPECT_TRUE(black(d, 25, 328) && black(d, 25, 337) && black(d, 21, 333) && black(d, 30, 333));
     for (int y = 2; y <= 672; ++y) EXPECT_TRUE(black(d, 951, y) && black(d, 952, y)) << y;
+}
+
+// Drawn a part at a call, for the idle time of the program, it is the same drawing, and no part
+// is the whole of it.
+TEST_F(Dz2Diagram, DrawnInPartsItIsTheSameDrawing) {
+    auto next = pictures::dz2DiagramInParts();
+    int parts = 1;
+    std::optional<QImage> img;
+    while (!(img = next())) ++parts;
+    EXPECT_GT(parts, 10);
+    EXPECT_EQ(img->format(), QImage::Format_Mono);
+    EXPECT_TRUE(*img == diagram());
 }
 
 TEST_F(Dz2Diagram, EveryPictureBoxMeetsTheWiresAtItsLeads) {

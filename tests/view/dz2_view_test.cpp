@@ -59,6 +59,59 @@ void expectDiagramFromTheTopLeft(SetView* view, const WindowModel& model, const 
     EXPECT_EQ(wrong, 0);
 }
 
+// The program from its start, with the ДЗ-2 window not open yet.
+struct Dz2Ahead : ::testing::Test {
+    Panel panel;
+    MainWindow window{panel};
+    void SetUp() override { window.start(); }
+    int drawnPictures() const {
+        int n = 0;
+        for (int i = 1; i <= kDz2Pictures.count(); ++i) n += window.dz2Pictures().drawn(i);
+        return n;
+    }
+    bool diagramDrawn() const { return window.dz2Diagram().drawn(1); }
+    void open() {
+        window.menuBar()->findChild<QAction*>("mnuComDZ2")->trigger();
+        QApplication::processEvents();
+    }
+};
+
+// After the first frame, while the program is idle, the small pictures are drawn one at a pass of
+// the event loop and then the diagram in many small steps; the first opening finds them all.
+TEST_F(Dz2Ahead, ThePicturesAreDrawnWhileIdleBeforeTheFirstOpening) {
+    EXPECT_TRUE(window.dispatcher().idle());  // nothing is drawn ahead of the first frame
+    EXPECT_EQ(drawnPictures(), 0);
+    int passes = 0, passesOfTheDiagram = 0;
+    for (int before = 0; passes < 5000 && !diagramDrawn(); ++passes) {
+        QApplication::processEvents();
+        const int now = drawnPictures();
+        EXPECT_LE(now - before, 1);
+        before = now;
+        if (now == kDz2Pictures.count()) ++passesOfTheDiagram;
+    }
+    EXPECT_TRUE(diagramDrawn());
+    EXPECT_EQ(drawnPictures(), kDz2Pictures.count());
+    EXPECT_GT(passesOfTheDiagram, 20);
+    EXPECT_TRUE(window.dispatcher().idle());
+
+    open();
+    ASSERT_NE(window.dz2View(), nullptr);
+    expectDiagramFromTheTopLeft(window.dz2View(), panel.dz2.frm(),
+                                window.dz2View()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+// Opened while the diagram is half drawn, the window has the rest drawn at once.
+TEST_F(Dz2Ahead, OpenedBeforeTheIdleDrawingIsDoneTheRestIsDrawnThen) {
+    for (int passes = 0; passes < 5000 && drawnPictures() < kDz2Pictures.count(); ++passes)
+        QApplication::processEvents();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    ASSERT_FALSE(diagramDrawn());
+    open();
+    EXPECT_TRUE(diagramDrawn());
+    expectDiagramFromTheTopLeft(window.dz2View(), panel.dz2.frm(),
+                                window.dz2View()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
 TEST_F(Dz2View, AFaultButtonActsWhileItIsHeld) {
     QWidget* button = widget("cmdKZ2I");
     ASSERT_NE(button, nullptr);

@@ -10,7 +10,9 @@
 #include <QSlider>
 #include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "dispatcher.h"
@@ -98,8 +100,59 @@ private:
 const QPixmap* PixmapList::at(int number) const {
     if (number <= 0 || number >= static_cast<int>(pictures_.size())) return nullptr;
     std::optional<QPixmap>& pm = pictures_[number];
+    if (!pm && partial_ && partial_->number == number) {
+        while (!pm) step(*partial_);
+        partial_.reset();
+    }
     if (!pm) pm = QPixmap::fromImage(draw_(number));
     return pm->isNull() ? nullptr : &*pm;
+}
+
+int PixmapList::firstUndrawn() const {
+    for (int n = 1; n < static_cast<int>(pictures_.size()); ++n)
+        if (!pictures_[n]) return n;
+    return 0;
+}
+
+bool PixmapList::drawNext() {
+    if (!partial_) {
+        const int n = firstUndrawn();
+        if (n == 0) return false;
+        Parts parts = inParts_ ? inParts_(n) : Parts();
+        if (!parts) {
+            pictures_[n] = QPixmap::fromImage(draw_(n));
+            return firstUndrawn() != 0;
+        }
+        partial_ = Partial{n, std::move(parts), {}, {}, 0};
+    }
+    step(*partial_);
+    if (pictures_[partial_->number]) partial_.reset();
+    return firstUndrawn() != 0;
+}
+
+// The next part of the picture, or the next band of its pixmap; the pixmap takes the converted
+// image as it is, so no step converts the whole picture.
+void PixmapList::step(Partial& p) const {
+    constexpr int kBandRows = 32;
+    if (p.next) {
+        std::optional<QImage> img = p.next();
+        if (!img) return;
+        p.next = nullptr;
+        p.image = std::move(*img);
+        if (p.image.isNull()) {
+            pictures_[p.number] = QPixmap();
+            return;
+        }
+        p.converted = QImage(p.image.size(), p.image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                       : QImage::Format_RGB32);
+        return;
+    }
+    const int rows = std::min(kBandRows, p.image.height() - p.row);
+    const QImage band = p.image.copy(0, p.row, p.image.width(), rows).convertToFormat(p.converted.format());
+    for (int y = 0; y < rows; ++y)
+        std::memcpy(p.converted.scanLine(p.row + y), band.constScanLine(y), band.bytesPerLine());
+    p.row += rows;
+    if (p.row >= p.image.height()) pictures_[p.number] = QPixmap::fromImage(std::move(p.converted));
 }
 
 int SetView::px(int twips) { return static_cast<int>(std::lround(twips / double(kTwipsPerPixel))); }

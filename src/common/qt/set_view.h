@@ -12,17 +12,40 @@ class Dispatcher;
 class QKeyEvent;
 
 // The pixmaps of one window's picture list, each drawn the first time it is shown and kept: a
-// picture that no window shows yet costs nothing at start.
+// picture that no window shows yet costs nothing at start. While the program is idle, drawNext()
+// draws them ahead of their first use a small step at a time; a picture that has a drawing in
+// parts is drawn a part at a step, and its pixmap is made a band of rows at a step.
 class PixmapList {
 public:
-    PixmapList(QImage (*draw)(int), int count) : draw_(draw), pictures_(count + 1) {}
+    // A picture drawn in parts: each call draws the next part, and the last one gives the image.
+    using Parts = std::function<std::optional<QImage>()>;
+    // `inParts`: for a picture number, its drawing in parts, or an empty function where it has none.
+    PixmapList(QImage (*draw)(int), int count, std::function<Parts(int)> inParts = {})
+        : draw_(draw), inParts_(std::move(inParts)), pictures_(count + 1) {}
     // Picture `number`, or null for 0 ("no picture") and numbers beyond the list. The pixmap stays
-    // where it is for the life of the list.
+    // where it is for the life of the list. A picture half drawn ahead is finished first.
     const QPixmap* at(int number) const;
+    // Draws the next step of the pictures not drawn yet; returns whether a step remains.
+    bool drawNext();
+    // Whether picture `number` is drawn.
+    bool drawn(int number) const { return number > 0 && number < int(pictures_.size()) && pictures_[number]; }
 
 private:
+    // The picture under way: its parts, then its image, copied a band of rows at a time into the
+    // pixmap's format.
+    struct Partial {
+        int number;
+        Parts next;
+        QImage image, converted;
+        int row = 0;
+    };
+    void step(Partial& p) const;
+    int firstUndrawn() const;
+
     QImage (*draw_)(int);
+    std::function<Parts(int)> inParts_;
     mutable std::vector<std::optional<QPixmap>> pictures_;  // index 0 stands for "no picture"
+    mutable std::optional<Partial> partial_;
 };
 
 // The client area of a set window: the background picture at the top left, the back colour

@@ -33,7 +33,7 @@ MainWindow::MainWindow(Panel& panel, QWidget* parent)
       mdi_(new QMdiArea(this)),
       crbPictures_(&pictures::crb, kCrbPictures.count()),
       dz2Pictures_(&pictures::dz2, kDz2Pictures.count()),
-      dz2Diagram_([](int) { return pictures::dz2Diagram(); }, 1) {
+      dz2Diagram_([](int) { return pictures::dz2Diagram(); }, 1, [](int) { return pictures::dz2DiagramInParts(); }) {
     setObjectName("mdifrmEPZ");
     setWindowTitle(QString::fromUtf8(Panel::kCaption));
     mdi_->setBackground(qcolour(kWorkspaceColour));
@@ -79,6 +79,12 @@ void MainWindow::start() {
     showMaximized();
     mdi_->cascadeSubWindows();  // the load handler's cascade: no child window is open yet
     dispatcher_.run([this] { panel_.start(); });
+    // Once the first frame is on the screen, the ДЗ-2 pictures are drawn while the program is idle,
+    // so that its window opens the first time as fast as any later time.
+    afterFirstFrame(this, [this] {
+        dispatcher_.whenIdle([this] { return dz2Pictures_.drawNext(); });
+        dispatcher_.whenIdle([this] { return dz2Diagram_.drawNext(); });
+    });
 }
 
 void MainWindow::buildMenus() {

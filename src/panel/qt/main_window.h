@@ -25,6 +25,9 @@ public:
     SetView* crbView() const { return crb_.view; }
     SetView* dz2View() const { return dz2_.view; }
     Dispatcher& dispatcher() { return dispatcher_; }
+    // The ДЗ-2 pictures, which the program draws while idle ahead of the window's first opening.
+    const PixmapList& dz2Pictures() const { return dz2Pictures_; }
+    const PixmapList& dz2Diagram() const { return dz2Diagram_; }
     void refresh();
 
 protected:
@@ -54,7 +57,7 @@ private:
     Dispatcher dispatcher_;
     QMdiArea* mdi_;
     PixmapList crbPictures_, dz2Pictures_;
-    PixmapList dz2Diagram_;  // one picture: drawn when the ДЗ-2 window first opens
+    PixmapList dz2Diagram_;  // one picture: drawn while idle after the first frame, or when the window opens
     Child crb_, dz2_;
     bool showing_ = false, showPending_ = false;
     // What showFocus last showed: a tick that moves neither shows nothing again.
