@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "panel/qt/main_window.h"
+#include "panel/qt/panel_style.h"
 
 namespace {
 
@@ -163,6 +164,7 @@ int main(int argc, char** argv) {
     release();
 
     app.setFont(QFont("DejaVu Sans", 9));
+    PanelStyle::install();
     Panel panel;
     MainWindow window(panel);
     window.start();
