@@ -23,6 +23,15 @@ int pixmapCacheKb() {
     return 1024 * mb + 1 - static_cast<int>(fillers.size());
 }
 
+// The count sees a single entry of the smallest cost come and go.
+TEST(PixmapCacheCount, CountsEveryKilobyte) {
+    const int before = pixmapCacheKb();
+    const QPixmapCache::Key key = QPixmapCache::insert(QPixmap(16, 16));
+    EXPECT_EQ(pixmapCacheKb(), before + 1);
+    QPixmapCache::remove(key);
+    EXPECT_EQ(pixmapCacheKb(), before);
+}
+
 // A set window closed with its control box and opened again from "Комплект", with the event loop
 // run after each (the closed sub-window is deleted there).
 struct Reopening {
