@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFont>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -8,7 +7,7 @@
 
 #include "common/qt/platform_start.h"
 #include "panel/qt/main_window.h"
-#include "panel/qt/translation.h"
+#include "panel/qt/application.h"
 
 namespace {
 
@@ -142,8 +141,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    app.setFont(QFont("DejaVu Sans", 9));
-    loadQtTranslation();
+    setUpApplication();
     Panel panel;
     MainWindow window(panel);
     window.start();

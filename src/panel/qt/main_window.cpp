@@ -17,11 +17,16 @@
 
 namespace {
 
-// The panel's windows carry no icon of their own.
-QIcon blankIcon() {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    return QIcon(pm);
+// The panel's windows carry no icon of their own. One blank icon serves every set window and
+// every opening: Qt caches an icon's pixmaps under the icon's key, so a new icon for each window
+// would leave new entries in the pixmap cache at every opening.
+const QIcon& blankIcon() {
+    static const QIcon icon = [] {
+        QPixmap pm(16, 16);
+        pm.fill(Qt::transparent);
+        return QIcon(pm);
+    }();
+    return icon;
 }
 
 }  // namespace
