@@ -10,11 +10,6 @@
 
 namespace {
 
-bool hasEnv(const char* name) {
-    const char* v = std::getenv(name);
-    return v && *v;
-}
-
 // The one line for a platform plugin that Qt could not start, from what was asked and Qt's fatal
 // message, which ends with the list of the platform plugins there are. Each platform of a list has
 // failed.
@@ -104,9 +99,9 @@ PlatformStart platformStartOf(int argc, char** argv) {
     QString platform = qtOption(argc, argv, "platform");
     if (platform.isEmpty()) platform = qEnvironmentVariable("QT_QPA_PLATFORM");
     for (const QString& p : platform.split(';', Qt::SkipEmptyParts)) s.platforms << p.section(':', 0, 0);
-    if (hasEnv("WAYLAND_DISPLAY")) s.wayland = qEnvironmentVariable("WAYLAND_DISPLAY") + " (WAYLAND_DISPLAY)";
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) s.wayland = qEnvironmentVariable("WAYLAND_DISPLAY") + " (WAYLAND_DISPLAY)";
     if (QString d = qtOption(argc, argv, "display"); !d.isEmpty()) s.x = d + " (-display)";
-    else if (hasEnv("DISPLAY")) s.x = qEnvironmentVariable("DISPLAY") + " (DISPLAY)";
+    else if (!qEnvironmentVariableIsEmpty("DISPLAY")) s.x = qEnvironmentVariable("DISPLAY") + " (DISPLAY)";
     return s;
 }
 

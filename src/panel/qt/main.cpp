@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <cstdio>
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -10,11 +9,6 @@
 #include "panel/qt/application.h"
 
 namespace {
-
-bool hasEnv(const char* name) {
-    const char* v = std::getenv(name);
-    return v && *v;
-}
 
 // Qt's own options, which work here as in any Qt program. Qt takes them out of the command line
 // before the program reads it, but for those of X11 on another platform; the program reads those
@@ -98,7 +92,7 @@ std::vector<char*> withoutPlatform(int argc, char** argv) {
 // A display or a platform to start on, given in the environment or on the command line.
 bool displayOrPlatform(int argc, char** argv) {
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        if (hasEnv(name)) return true;
+        if (!qEnvironmentVariableIsEmpty(name)) return true;
     return !qtOption(argc, argv, "platform").isEmpty() || !qtOption(argc, argv, "display").isEmpty();
 }
 
